@@ -1,0 +1,5 @@
+#include "shell/screenregistry.h"
+
+void registerSetupScreens()
+{
+}

@@ -1,0 +1,266 @@
+#include "store/schema.h"
+
+#include <QFileInfo>
+
+#include "store/database.h"
+
+namespace Schema {
+
+QString slotColumn(const QString& prefix, int slot)
+{
+    return prefix + QString::number(slot);
+}
+
+QString slotColumnDefs(const QString& prefix, const QString& type)
+{
+    QString s;
+    for (int i = 1; i <= SlotCount; ++i)
+        s += QStringLiteral(", ") + slotColumn(prefix, i) + QLatin1Char(' ') + type;
+    return s;
+}
+
+QString slotColumnList(const QString& prefix)
+{
+    QStringList names;
+    for (int i = 1; i <= SlotCount; ++i)
+        names << slotColumn(prefix, i);
+    return names.join(QStringLiteral(", "));
+}
+
+namespace {
+
+const QString YesNo = QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+const QString YesNoTrue = QStringLiteral("INTEGER NOT NULL DEFAULT -1");
+
+// The teacher columns shared by TEACHERS, its result copies and the renumbering scratch.
+QString teacherColumns(const QString& key, const QString& slotType)
+{
+    return key + QStringLiteral(
+                     ", TEACHER_NAME TEXT NOT NULL COLLATE ARABIC"
+                     ", TEACHER_SHORT_NAME TEXT"
+                     ", TEACHER_GROUP_NO INTEGER"
+                     ", TEACHER_ALL_COURSE INTEGER NOT NULL DEFAULT 24"
+                     ", TEACHER_MAX_IN_DAY INTEGER NOT NULL DEFAULT 5"
+                     ", TEACHER_MAX_TOGETHER INTEGER NOT NULL DEFAULT 3"
+                     ", TEACHER_ALL INTEGER NOT NULL DEFAULT 0")
+        + slotColumnDefs(QStringLiteral("TE_"), slotType);
+}
+
+QString finalSectionTable(const QString& name)
+{
+    return QStringLiteral("CREATE TABLE %1 (ID INTEGER NOT NULL, YEAR_NO INTEGER, FASEL_NO INTEGER"
+                          ", YEAR_NAME TEXT COLLATE ARABIC, YEAR_SHORT_NAME TEXT, FASEL_DESC TEXT%2)")
+        .arg(name, slotColumnDefs(QStringLiteral("TE_"), QStringLiteral("TEXT")));
+}
+
+// Index names are global in one file, so each carries its table: "TABLE.INDEX".
+QString index(const QString& table, const QString& name, const QString& columns, bool unique = false)
+{
+    return QStringLiteral("CREATE %1INDEX \"%2.%3\" ON %2 (%4)")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), table, name, columns);
+}
+
+QStringList mainStatements()
+{
+    QStringList s;
+    s << QStringLiteral(
+             "CREATE TABLE INITIAL_SCHOOL_VALUE (SCHOOL_DESC TEXT, YEAR_NAME TEXT, SCHOOL_MANEGER TEXT"
+             ", L_1 TEXT, L_2 TEXT, L_3 TEXT, L_4 TEXT"
+             ", SCHOOL_MAX_DAY INTEGER NOT NULL DEFAULT 5 CHECK (SCHOOL_MAX_DAY BETWEEN 1 AND 6)"
+             ", SCHOOL_MAX_CLASS INTEGER NOT NULL DEFAULT 7 CHECK (SCHOOL_MAX_CLASS BETWEEN 1 AND 10)"
+             ", StartDayName TEXT NOT NULL DEFAULT 'الأحد', TIMER_RING REAL NOT NULL DEFAULT 3)");
+
+    s << QStringLiteral("CREATE TABLE TIME_SETUP (ID INTEGER PRIMARY KEY AUTOINCREMENT"
+                        ", TIME_SET TEXT NOT NULL, TIME_DES TEXT)")
+      << index(QStringLiteral("TIME_SETUP"), QStringLiteral("TIME_SET"), QStringLiteral("TIME_SET"), true);
+
+    QString days;
+    for (int d = 1; d <= 6; ++d)
+        days += QStringLiteral(", DAY_%1 INTEGER NOT NULL DEFAULT 0").arg(d);
+    s << QStringLiteral("CREATE TABLE YEARS (YEAR_NO INTEGER PRIMARY KEY AUTOINCREMENT"
+                        ", YEAR_NAME TEXT NOT NULL COLLATE ARABIC, YEAR_SHORT_NAME TEXT NOT NULL%1"
+                        ", IN_SCHOOL %2, FASEL_COUNT INTEGER NOT NULL DEFAULT 0"
+                        ", REST_1 %2, REST_2 %2, CLASS_1 INTEGER NOT NULL DEFAULT 0"
+                        ", CLASS_2 INTEGER NOT NULL DEFAULT 0)")
+             .arg(days, YesNo)
+      << index(QStringLiteral("YEARS"), QStringLiteral("YEAR_NAME"), QStringLiteral("YEAR_NAME"), true)
+      << index(QStringLiteral("YEARS"), QStringLiteral("YEAR_SHORT_NAME"), QStringLiteral("YEAR_SHORT_NAME"), true);
+
+    s << QStringLiteral("CREATE TABLE COURSE (COURSE_NO INTEGER PRIMARY KEY AUTOINCREMENT"
+                        ", COURSE_NAME TEXT NOT NULL COLLATE ARABIC)")
+      << index(QStringLiteral("COURSE"), QStringLiteral("COURSE_NAME"), QStringLiteral("COURSE_NAME"), true);
+
+    s << QStringLiteral("CREATE TABLE TEACHER_GROUP (TEACHER_GROUP_NO INTEGER NOT NULL"
+                        ", TEACHER_GROUP_NAME TEXT NOT NULL COLLATE ARABIC, TEACHER_ORDER REAL NOT NULL)")
+      << index(QStringLiteral("TEACHER_GROUP"), QStringLiteral("TEACHER_GROUP_NO"), QStringLiteral("TEACHER_GROUP_NO"), true)
+      << index(QStringLiteral("TEACHER_GROUP"), QStringLiteral("TEACHER_GROUP_NAME"), QStringLiteral("TEACHER_GROUP_NAME"), true)
+      << index(QStringLiteral("TEACHER_GROUP"), QStringLiteral("TEACHER_ORDER"), QStringLiteral("TEACHER_ORDER"), true);
+
+    s << QStringLiteral("CREATE TABLE TEACHERS (%1)")
+             .arg(teacherColumns(QStringLiteral("TEACHER_NO INTEGER PRIMARY KEY AUTOINCREMENT"), YesNoTrue))
+      << index(QStringLiteral("TEACHERS"), QStringLiteral("TEACHER_NAME"), QStringLiteral("TEACHER_NAME"), true);
+
+    s << QStringLiteral("CREATE TABLE COURSE_IN_SCHOOL (ID INTEGER PRIMARY KEY AUTOINCREMENT"
+                        ", YEAR_NO INTEGER NOT NULL REFERENCES YEARS (YEAR_NO) ON DELETE CASCADE"
+                        ", COURSE_NO INTEGER NOT NULL REFERENCES COURSE (COURSE_NO) ON DELETE CASCADE"
+                        ", COURSE_NAME TEXT NOT NULL COLLATE ARABIC, COURSE_COUNT INTEGER NOT NULL DEFAULT 0"
+                        ", NASAT_COUSRE %1, COURSE_TOGATHER %1, TOGATHER_NUMBER INTEGER NOT NULL DEFAULT 0%2)")
+             .arg(YesNo, slotColumnDefs(QStringLiteral("C_"), YesNoTrue))
+      << index(QStringLiteral("COURSE_IN_SCHOOL"), QStringLiteral("YEAR_COURSE"), QStringLiteral("YEAR_NO, COURSE_NO"), true)
+      << index(QStringLiteral("COURSE_IN_SCHOOL"), QStringLiteral("YEAR_COURSE_NAME"), QStringLiteral("YEAR_NO, COURSE_NAME"));
+
+    s << QStringLiteral("CREATE TABLE TEACHER_COURSE (ID INTEGER PRIMARY KEY AUTOINCREMENT"
+                        ", TEACHER_NO INTEGER NOT NULL"
+                        ", YEAR INTEGER NOT NULL REFERENCES YEARS (YEAR_NO) ON DELETE CASCADE"
+                        ", FASEL INTEGER NOT NULL DEFAULT 0"
+                        ", COURSE TEXT NOT NULL COLLATE ARABIC REFERENCES COURSE (COURSE_NAME)"
+                        " ON DELETE CASCADE ON UPDATE CASCADE"
+                        ", COURSE_NASAT %1, COURSE_COUNT INTEGER NOT NULL DEFAULT 0"
+                        ", COURSE_TAKE INTEGER NOT NULL DEFAULT 0, COURSE_TAKE_HAND INTEGER NOT NULL DEFAULT 0"
+                        ", TOGATHER_TAKE INTEGER NOT NULL DEFAULT 0, TEACHER_ALL INTEGER NOT NULL DEFAULT 0"
+                        ", CLASS_MAX_IN_DAY INTEGER NOT NULL DEFAULT 1, COURSE_IN_WEEK INTEGER NOT NULL DEFAULT 0)")
+             .arg(YesNo)
+      << index(QStringLiteral("TEACHER_COURSE"), QStringLiteral("YEAR_COURSE"), QStringLiteral("YEAR, FASEL, COURSE"))
+      << index(QStringLiteral("TEACHER_COURSE"), QStringLiteral("YEAR_TEACHER"), QStringLiteral("YEAR, TEACHER_NO, COURSE"))
+      << index(QStringLiteral("TEACHER_COURSE"), QStringLiteral("TEACHER_NO"), QStringLiteral("TEACHER_NO"));
+
+    for (const QString& t : {QStringLiteral("FASEL_FINAL"), QStringLiteral("FASEL_FINAL_HAND")}) {
+        s << finalSectionTable(t) << index(t, QStringLiteral("ID"), QStringLiteral("ID"), true)
+          << index(t, QStringLiteral("YEAR_FASEL"), QStringLiteral("YEAR_NO, FASEL_NO"));
+    }
+    for (const QString& t : {QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_FINAL_HAND")}) {
+        s << QStringLiteral("CREATE TABLE %1 (%2)")
+                 .arg(t, teacherColumns(QStringLiteral("TEACHER_NO INTEGER NOT NULL"), QStringLiteral("TEXT")))
+          << index(t, QStringLiteral("TEACHER_NO"), QStringLiteral("TEACHER_NO"), true)
+          << index(t, QStringLiteral("TEACHER_NAME"), QStringLiteral("TEACHER_NAME"));
+    }
+
+    s << QStringLiteral("CREATE TABLE WAIT_TABLE (WAIT_ID INTEGER NOT NULL%1)")
+             .arg(slotColumnDefs(QStringLiteral("TE_"), QStringLiteral("TEXT")))
+      << index(QStringLiteral("WAIT_TABLE"), QStringLiteral("WAIT_ID"), QStringLiteral("WAIT_ID"));
+
+    s << QStringLiteral("CREATE TABLE GRID_HELP (iD INTEGER PRIMARY KEY, Year INTEGER, FASEL_COUNT INTEGER"
+                        ", COURSE TEXT, Row INTEGER, Col INTEGER)")
+      << index(QStringLiteral("GRID_HELP"), QStringLiteral("YEAR_COURSE"), QStringLiteral("Year, COURSE"))
+      << index(QStringLiteral("GRID_HELP"), QStringLiteral("CHECK"), QStringLiteral("Year, FASEL_COUNT"));
+
+    // Saved queries.
+    s << QStringLiteral("CREATE VIEW TIME_SORTED AS SELECT ID, TIME_SET, TIME_DES FROM TIME_SETUP ORDER BY TIME_SET");
+    s << QStringLiteral(
+        "CREATE VIEW TEACHER_REPORT AS SELECT T.TEACHER_NO, T.TEACHER_NAME, T.TEACHER_ALL_COURSE"
+        ", C.COURSE, C.COURSE_COUNT, Y.YEAR_NAME"
+        ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
+        " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
+        " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
+        " ORDER BY T.TEACHER_NAME COLLATE ARABIC, Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC");
+    s << QStringLiteral(
+        "CREATE VIEW FASEL_REPORT AS SELECT Y.YEAR_NO, Y.YEAR_NAME"
+        ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
+        ", C.COURSE, C.COURSE_COUNT, T.TEACHER_NAME"
+        " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
+        " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
+        " ORDER BY Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC");
+    return s;
+}
+
+QStringList printStatements()
+{
+    QStringList s;
+    QString te, c;
+    for (int i = 1; i <= 10; ++i) {
+        te += QStringLiteral(", TE_%1 TEXT").arg(i);
+        c += QStringLiteral(", C_%1 TEXT").arg(i);
+    }
+    s << QStringLiteral("CREATE TABLE TABLE_PRINT (iD INTEGER, TEACHER_ID INTEGER, SCHOOL_NUMBER INTEGER"
+                        ", Name TEXT, DAY_NAME TEXT%1%2)")
+             .arg(te, c)
+      << QStringLiteral("CREATE TABLE TABLE_PRINT_GENERAL (SCHOOL_NUMBER INTEGER, SCHOOL_MANEGER TEXT"
+                        ", SCHOOL_NAME TEXT, YEAR_NAME TEXT, SCHOOL_MAIN_1 TEXT, SCHOOL_MAIN_2 TEXT"
+                        ", SCHOOL_MAIN_3 TEXT, SCHOOL_MAIN_4 TEXT)")
+      << QStringLiteral("CREATE TABLE ERROR_MSG (ERROR TEXT)")
+      << QStringLiteral("CREATE TABLE TEACHER_ERROR (TEACHER_NO INTEGER, TEACHER_NAME TEXT, MAX_IN_DAY INTEGER"
+                        ", MAX_TOGATHER INTEGER, DAY_NO INTEGER, DAY_NAME TEXT)")
+      << QStringLiteral("CREATE TABLE A_DAY_COURSE (LOCATION INTEGER)")
+      << index(QStringLiteral("A_DAY_COURSE"), QStringLiteral("LOCATION"), QStringLiteral("LOCATION"))
+      << QStringLiteral("CREATE TABLE A_DAY_COURSE_NULL (LOCATION INTEGER)")
+      << index(QStringLiteral("A_DAY_COURSE_NULL"), QStringLiteral("LOCATION"), QStringLiteral("LOCATION"));
+    return s;
+}
+
+QStringList savedIndexStatements()
+{
+    return {QStringLiteral("CREATE TABLE ALL_TABLES_NAME (TABLE_ID INTEGER NOT NULL, TABLE_NAME TEXT COLLATE ARABIC)"),
+            index(QStringLiteral("ALL_TABLES_NAME"), QStringLiteral("TABLE_ID"), QStringLiteral("TABLE_ID"), true)};
+}
+
+QStringList teacherScratchStatements()
+{
+    return {QStringLiteral("CREATE TABLE TEACHERS (%1)")
+                .arg(teacherColumns(QStringLiteral("TEACHER_NO INTEGER PRIMARY KEY AUTOINCREMENT"), YesNoTrue)),
+            QStringLiteral("CREATE TABLE Teachers_Ids (Te_Id_Old INTEGER, Te_Id_New INTEGER)")};
+}
+
+}  // namespace
+
+QStringList statements(DataFile file)
+{
+    switch (file) {
+    case DataFile::Main:
+        return mainStatements();
+    case DataFile::Print:
+        return printStatements();
+    case DataFile::SavedIndex:
+        return savedIndexStatements();
+    case DataFile::TeacherScratch:
+        return teacherScratchStatements();
+    }
+    return {};
+}
+
+DbError create(Database& db, DataFile file)
+{
+    Transaction tx(db);
+    if (tx.beginError())
+        return tx.beginError();
+    for (const QString& sql : statements(file)) {
+        if (DbError e = db.exec(sql); e)
+            return e;
+    }
+    if (file == DataFile::Main) {
+        if (DbError e = db.exec(QStringLiteral(
+                "INSERT INTO INITIAL_SCHOOL_VALUE (SCHOOL_DESC, YEAR_NAME, SCHOOL_MANEGER, L_1, L_2, L_3, L_4"
+                ", SCHOOL_MAX_DAY, SCHOOL_MAX_CLASS, StartDayName, TIMER_RING)"
+                " VALUES ('', '', '', '', '', '', '', 5, 7, 'الأحد', 3)"));
+            e)
+            return e;
+    }
+    return tx.commit();
+}
+
+DbError createFile(const QString& path, DataFile file)
+{
+    if (QFileInfo::exists(path))
+        return DbError::make(EngineError::TargetExists, path);
+    Database db;
+    if (DbError e = db.open(path, Database::OpenMode::CreateIfMissing); e)
+        return e;
+    DbError e = create(db, file);
+    db.close();
+    if (e.failed())
+        QFile::remove(path);
+    return e;
+}
+
+DataFile kindOfFile(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName().toUpper();
+    if (name == FileName::Print.toUpper())
+        return DataFile::Print;
+    if (name == FileName::SavedIndex.toUpper())
+        return DataFile::SavedIndex;
+    if (name == FileName::TeacherScratch.toUpper())
+        return DataFile::TeacherScratch;
+    return DataFile::Main;
+}
+
+}  // namespace Schema

@@ -1,0 +1,37 @@
+#include "common/datafolder.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "store/datafiles.h"
+#include "store/programvalues.h"
+
+TestDataFolder::TestDataFolder()
+{
+    setProgramFolder(m_dir.path());
+    programValues() = ProgramValues{};
+    setProgramFolder(m_dir.path());
+    const DbError e = ensureDataFiles(m_dir.path());
+    EXPECT_FALSE(e.failed()) << e.text.toStdString();
+}
+
+Database& TestDataFolder::main()
+{
+    if (!m_main.isOpen()) {
+        const DbError e = openMainFile(m_main);
+        EXPECT_FALSE(e.failed()) << e.text.toStdString();
+    }
+    return m_main;
+}
+
+int runBench(const QStringList& args, QString* out, QString* err)
+{
+    QProcess p;
+    p.start(QStringLiteral(TIMETABLE_BENCH), args);
+    p.waitForFinished(600000);
+    if (out)
+        *out = QString::fromUtf8(p.readAllStandardOutput());
+    if (err)
+        *err = QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "store/database.h"
+
+// A fresh program folder with every data file created empty; it becomes the
+// program folder for the test and is removed afterwards.
+class TestDataFolder {
+public:
+    TestDataFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    // A connection to the main data file.
+    Database& main();
+
+private:
+    QTemporaryDir m_dir;
+    Database m_main;
+};
+
+// Runs timetable-bench with the arguments; returns its exit code and output.
+int runBench(const QStringList& args, QString* out = nullptr, QString* err = nullptr);
