@@ -1,7 +1,37 @@
 #include <QCoreApplication>
+#include <QTextStream>
+
+#include "bench/commands.h"
+
+namespace {
+void usage()
+{
+    QTextStream(stderr) << "usage: timetable-bench init DIR\n"
+                           "       timetable-bench generate DIR --sections N [--days D --periods P --seed S"
+                           " --tightness T --pairs --activities --breaks]\n"
+                           "       timetable-bench sample DIR\n"
+                           "       timetable-bench construct DIR [--seed S] [--max-seconds T] [--max-tries N]"
+                           " [--manual] [--alarm]\n";
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        usage();
+        return 2;
+    }
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("init"))
+        return benchInit(args);
+    if (command == QLatin1String("generate"))
+        return benchGenerate(args);
+    if (command == QLatin1String("sample"))
+        return benchSample(args);
+    if (command == QLatin1String("construct"))
+        return benchConstruct(args);
+    usage();
+    return 2;
 }

@@ -28,14 +28,4 @@ QWidget* create(const QString& screenName)
     return it == factories().constEnd() ? nullptr : (*it)();
 }
 
-void registerAll()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    registerSetupScreens();
-    registerConstructScreens();
-}
-
 }  // namespace ScreenRegistry

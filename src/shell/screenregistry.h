@@ -14,10 +14,8 @@ void add(const QString& screenName, ScreenFactory factory);
 bool has(const QString& screenName);
 // A new instance of the screen, or nullptr when none is registered yet.
 QWidget* create(const QString& screenName);
-// Registers every subsystem's screens (once).
-void registerAll();
 }  // namespace ScreenRegistry
 
-// Each subsystem registers its own screens.
+// Each subsystem registers its own screens; the program calls them all at start.
 void registerSetupScreens();
 void registerConstructScreens();
