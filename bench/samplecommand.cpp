@@ -1,0 +1,7 @@
+#include "bench/commands.h"
+
+int benchSample(const QStringList&)
+{
+    benchError(QStringLiteral("sample: not available yet"));
+    return 2;
+}
