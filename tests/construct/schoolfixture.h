@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+
+class Database;
+
+// Writes a small school into a test data file with SQL, one call per row.
+class SchoolFixture {
+public:
+    explicit SchoolFixture(Database& db);
+
+    // INITIAL_SCHOOL_VALUE and the program-wide values.
+    void school(int days, int periods);
+    // A grade in the school with `sections` sections and the same number of
+    // periods every school day; returns YEAR_NO.
+    int grade(const QString& name, int sections, int periodsPerDay, bool inSchool = true);
+    void gradePeriods(int yearNo, int day, int periods);
+    void gradeBreaks(int yearNo, int after1, int after2 = 0);
+    // Returns TEACHER_NO.
+    int teacher(const QString& name, int maxInDay = 5, int maxTogether = 3);
+    void teacherSlot(int teacherNo, int slot, bool suits);
+    // A course row of a grade (the course is created when missing); returns COURSE_IN_SCHOOL.ID.
+    int course(int yearNo, const QString& name, int count, bool activity = false, bool together = false,
+               int togetherNumber = 0);
+    void courseSlot(int courseRowId, int slot, bool allowed);
+    // Allows the course only in the listed slots.
+    void courseOnly(int courseRowId, std::initializer_list<int> allowed);
+    // Returns TEACHER_COURSE.ID.
+    int assign(int teacherNo, int yearNo, int fasel, const QString& course, bool activity = false);
+
+    void exec(const QString& sql, const QVariantList& args = {});
+
+private:
+    Database& m_db;
+};
