@@ -1,11 +1,41 @@
 #include <QApplication>
+#include <QScreen>
 
+#include "shell/mainfileload.h"
+#include "shell/mainwindow.h"
+#include "shell/messages.h"
 #include "shell/screenregistry.h"
+#include "shell/splashwindow.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Startup::applyAppearance();
+
+    // The program folder is the program's own folder.
+    if (const DbError e = Startup::prepareProgramFolder(QCoreApplication::applicationDirPath()); e) {
+        inform(startErrorText(e.number));
+        return 1;
+    }
+    Startup::seedRandom();
+
     registerSetupScreens();
     registerConstructScreens();
-    return 0;
+
+    SplashWindow splash([] {
+        auto* window = new MainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!window->load()) {
+            delete window;
+            return false;
+        }
+        if (const QScreen* screen = QApplication::primaryScreen())
+            window->setGeometry(screen->availableGeometry());
+        window->showMaximized();
+        return true;
+    });
+    splash.load();
+    splash.show();
+    return app.exec();
 }

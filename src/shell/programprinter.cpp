@@ -1,0 +1,9 @@
+#include "shell/programprinter.h"
+
+#include <QPrinter>
+
+QPrinter& programPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
