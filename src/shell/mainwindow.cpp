@@ -157,8 +157,11 @@ QMdiSubWindow* MainWindow::openSubWindow(const QString& screenName) const
 QWidget* MainWindow::openScreen(const QString& screenName)
 {
     if (QMdiSubWindow* open = openSubWindow(screenName)) {
-        m_mdi->setActiveSubWindow(open);
-        return open->widget();
+        if (open->widget()) {
+            m_mdi->setActiveSubWindow(open);
+            return open->widget();
+        }
+        open->close();  // its screen has closed itself already
     }
     QWidget* screen = ScreenRegistry::create(screenName);
     if (!screen)
@@ -176,6 +179,16 @@ QWidget* MainWindow::openScreen(const QString& screenName)
     window->setFixedSize(window->size());
     window->move(std::max(0, (m_mdi->viewport()->width() - window->width()) / 2), ScreenTop);
     m_screens.insert(screenName, window);
+    // A screen that closes itself (its own exit button) takes its child window
+    // with it. Queued: the child window may itself be going away just then.
+    connect(
+        screen, &QObject::destroyed, this,
+        [this, screenName] {
+            QMdiSubWindow* open = openSubWindow(screenName);
+            if (open && !open->widget())
+                open->close();
+        },
+        Qt::QueuedConnection);
     window->show();
     m_mdi->setActiveSubWindow(window);
     return screen;
