@@ -7,3 +7,10 @@ RepairStages programRepairStages()
     //   stages.moveInClass = l3MakeTableMove;
     return stages;
 }
+
+ScreenActions programScreenActions()
+{
+    ScreenActions actions;
+    // Wire the buttons here, e.g. actions.improve = runImprovementPass;
+    return actions;
+}

@@ -31,6 +31,8 @@ public:
     // Called between stages and once per row a stage processes. Lets pending
     // events run (options may change there); false asks the run to stop.
     virtual bool keepRunning() { return true; }
+    // The failure question (CHECK_ALARM ticked, lessons left): true for a new try.
+    virtual bool askNewTry(const QString& /*report*/) { return false; }
 };
 
 // What every stage of a run works with.

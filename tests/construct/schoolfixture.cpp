@@ -6,7 +6,11 @@
 #include "store/programvalues.h"
 #include "store/schema.h"
 
-SchoolFixture::SchoolFixture(Database& db) : m_db(db) {}
+SchoolFixture::SchoolFixture(Database& db) : m_db(db)
+{
+    // Fixtures write row by row; a test file need not survive a power cut.
+    exec(QStringLiteral("PRAGMA synchronous = OFF"));
+}
 
 void SchoolFixture::exec(const QString& sql, const QVariantList& args)
 {
@@ -93,4 +97,11 @@ int SchoolFixture::assign(int teacherNo, int yearNo, int fasel, const QString& c
                         " VALUES (?, ?, ?, ?, ?)"),
          {teacherNo, yearNo, fasel, course, activity ? -1 : 0});
     return int(m_db.lastInsertId());
+}
+
+void SchoolFixture::clear()
+{
+    for (const char* table : {"TEACHER_COURSE", "COURSE_IN_SCHOOL", "COURSE", "TEACHERS", "YEARS", "FASEL_FINAL",
+                              "TEACHER_FINAL", "FASEL_FINAL_HAND", "TEACHER_FINAL_HAND"})
+        exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
 }

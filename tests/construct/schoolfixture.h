@@ -31,6 +31,8 @@ public:
     int assign(int teacherNo, int yearNo, int fasel, const QString& course, bool activity = false);
 
     void exec(const QString& sql, const QVariantList& args = {});
+    // Removes every grade, teacher, course and assignment (one file, several cases).
+    void clear();
 
 private:
     Database& m_db;

@@ -1,0 +1,42 @@
+#include "construct/activitystage.h"
+
+#include "construct/runcontext.h"
+#include "construct/runmodel.h"
+
+void makeTableNasatBegin1(RunContext& ctx)
+{
+    RunModel& m = ctx.model();
+    std::vector<int> activities;
+    for (int r = 0; r < int(m.courseRows.size()); ++r) {
+        const CourseRowInfo& row = m.courseRows[r];
+        if (row.activity && row.grade >= 0 && m.grades[row.grade].inSchool)
+            activities.push_back(r);
+    }
+    if (activities.empty())
+        return;
+    ctx.beginProgress(int(activities.size()));
+    std::vector<int> slotList;
+    for (int r : activities) {
+        const CourseRowInfo& row = m.courseRows[r];
+        const GradeInfo& grade = m.grades[row.grade];
+        slotList.clear();
+        for (int d = 0; d < m.maxDay && int(slotList.size()) < row.count; ++d)
+            for (int p = 1; p <= grade.periods[d] && int(slotList.size()) < row.count; ++p)
+                if (row.allowed[10 * d + p])
+                    slotList.push_back(10 * d + p);
+
+        const CellValue code = CellValue::code(-1, row.course);
+        if (grade.firstSection >= 0)
+            for (int f = 0; f < grade.sectionCount; ++f)
+                for (int s : slotList)
+                    m.setClassCell(grade.firstSection + f, s, code);
+        for (const Assignment& a : m.assignments) {
+            if (a.deleted || a.yearNo != row.yearNo || a.course != row.course || a.teacher < 0)
+                continue;
+            for (int s : slotList)
+                m.setTeacherCell(a.teacher, s, code);
+        }
+        if (!ctx.step())
+            return;
+    }
+}

@@ -1,0 +1,257 @@
+#include "construct/constructiondriver.h"
+
+#include <chrono>
+
+#include "construct/activitystage.h"
+#include "construct/failurereport.h"
+#include "construct/finalcheck.h"
+#include "construct/firstplacement.h"
+#include "construct/manualmerge.h"
+#include "construct/modelloader.h"
+#include "construct/modelwriter.h"
+#include "construct/pairstage.h"
+#include "construct/preparation.h"
+#include "construct/runcontext.h"
+#include "shell/random.h"
+#include "store/programvalues.h"
+
+namespace StageCaption {
+QString first() { return QStringLiteral("المرحلة الأولى"); }
+QString second() { return QStringLiteral("المرحلة الثانية"); }
+QString third() { return QStringLiteral("المرحلة الثالثة"); }
+QString fourth() { return QStringLiteral("المرحلة الرابعة"); }
+QString fifth() { return QStringLiteral("المرحلة الخامسة"); }
+QString sixth() { return QStringLiteral("المرحلة السادسة"); }
+QString seventh() { return QStringLiteral("المرحلة السابعة"); }
+QString eighth() { return QStringLiteral("المرحلة الثامنة"); }
+QString ninth() { return QStringLiteral("المرحلة التاسعة"); }
+QString tenth() { return QStringLiteral("المرحلة العاشرة"); }
+}  // namespace StageCaption
+
+namespace {
+double nowSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Limits of the caller on top of the screen's own stop request.
+class LimitedObserver : public RunObserver {
+public:
+    LimitedObserver(RunObserver& inner, double start, double maxSeconds)
+        : m_inner(inner), m_start(start), m_maxSeconds(maxSeconds)
+    {
+    }
+    ScreenOptions options() override { return m_inner.options(); }
+    void tryStarted(int tries) override { m_inner.tryStarted(tries); }
+    void stageCaption(const QString& caption) override { m_inner.stageCaption(caption); }
+    void elapsedSeconds(int seconds) override { m_inner.elapsedSeconds(seconds); }
+    void progressRange(int maximum) override { m_inner.progressRange(maximum); }
+    void progressValue(int value, int maximum) override { m_inner.progressValue(value, maximum); }
+    bool askNewTry(const QString& report) override { return m_inner.askNewTry(report); }
+    bool keepRunning() override
+    {
+        if (m_maxSeconds > 0 && nowSeconds() - m_start >= m_maxSeconds) {
+            timeUp = true;
+            return false;
+        }
+        return m_inner.keepRunning();
+    }
+    bool timeUp = false;
+
+private:
+    RunObserver& m_inner;
+    double m_start;
+    double m_maxSeconds;
+};
+}  // namespace
+
+ConstructionDriver::ConstructionDriver(Database& db, RunObserver& observer, RepairStages stages)
+    : m_db(db), m_observer(observer), m_stages(std::move(stages))
+{
+}
+
+bool ConstructionDriver::afterStage(RunContext& ctx, const QString& caption)
+{
+    ctx.observer().elapsedSeconds(int(nowSeconds() - m_start));
+    ctx.observer().stageCaption(caption);
+    return ctx.keepRunning();
+}
+
+bool ConstructionDriver::ensureManual()
+{
+    if (m_model.manualLoaded)
+        return true;
+    m_error = loadManualTables(m_db, m_model);
+    return !m_error.failed();
+}
+
+ConstructionDriver::TryEnd ConstructionDriver::runTry(RunContext& ctx)
+{
+    RunModel& m = m_model;
+    auto run = [&ctx](const std::function<void(RunContext&)>& stage) {
+        if (stage && !ctx.stopRequested())
+            stage(ctx);
+        return !ctx.stopRequested();
+    };
+
+    // The preparation stages: every try starts from the prepared inputs.
+    m.resetToBaseline();
+    for (const QString& caption : {StageCaption::first(), StageCaption::second(), StageCaption::third(),
+                                   StageCaption::fourth()})
+        if (!afterStage(ctx, caption))
+            return TryEnd::Stop;
+
+    bool placing = true;
+    if (ctx.screen().useHandTable) {
+        if (!ensureManual())
+            return TryEnd::Stop;
+        addHandTable(m);
+        if (!m.hasRemaining()) {
+            ctx.observer().elapsedSeconds(int(nowSeconds() - m_start));
+            placing = false;
+        }
+    }
+
+    if (placing) {
+        [&] {
+            makeTableNasatBegin1(ctx);
+            if (ctx.stopRequested())
+                return;
+            makeTogatherNew(ctx);
+            if (!afterStage(ctx, StageCaption::fifth()))
+                return;
+            l1MakeFirstTable1(ctx);
+            if (ctx.stopRequested() || !afterStage(ctx, StageCaption::sixth()))
+                return;
+
+            if (!m.hasRemaining())
+                return;
+            if (!run(m_stages.moveInClass) || !afterStage(ctx, StageCaption::seventh()))
+                return;
+            if (!m.hasRemaining())
+                return;
+            if (!run(m_stages.moveInClass) || !run(m_stages.moveInClassTwoSteps)
+                || !afterStage(ctx, StageCaption::eighth()))
+                return;
+            for (int i = 0; i < 2; ++i) {
+                if (!m.hasRemaining())
+                    return;
+                if (!run(m_stages.moveInClass) || !run(m_stages.classMove) || !run(m_stages.moveInClassTwoSteps)
+                    || !afterStage(ctx, StageCaption::ninth()))
+                    return;
+            }
+            for (int i = 0; i < 2; ++i) {
+                if (!m.hasRemaining())
+                    return;
+                if (!run(m_stages.classMoveTwo) || !ctx.keepRunning())
+                    return;
+            }
+            if (!m.hasRemaining())
+                return;
+            for (int count = 0;;) {
+                if (!afterStage(ctx, StageCaption::tenth()))
+                    return;
+                if (m.hasRemaining() && !run(m_stages.randomReplace))
+                    return;
+                if (!m.hasRemaining())
+                    return;
+                if (!m_stages.teacherMove || !m_stages.teacherMove(ctx) || ctx.stopRequested())
+                    return;
+                if (++count == 2)
+                    return;
+                if (!run(m_stages.moveInClass) || !run(m_stages.classMove) || !run(m_stages.classMoveTwo))
+                    return;
+            }
+        }();
+        if (ctx.stopRequested())
+            return TryEnd::Stop;
+    }
+
+    if (ctx.screen().useHandTable) {
+        if (!ensureManual())
+            return TryEnd::Stop;
+        addHandTablePut(m);
+    }
+    return TryEnd::Done;
+}
+
+RunResult ConstructionDriver::finish(RunEnd end, bool write)
+{
+    RunResult r;
+    r.end = end;
+    r.tries = m_tries;
+    r.seconds = nowSeconds() - m_start;
+    r.error = m_error;
+    r.tryMilliseconds = m_tryMs;
+    if (write && !m_error.failed()) {
+        m_error = writeRunModel(m_db, m_model);
+        r.error = m_error;
+    }
+    if (r.error.failed())
+        r.end = RunEnd::Failed;
+    r.lessons = m_model.lessonsToPlace();
+    r.placed = m_model.placedLessons();
+    for (const RemainingEntry& e : m_model.remainingLessons())
+        r.remaining += std::max(0, e.need);
+    return r;
+}
+
+RunResult ConstructionDriver::run()
+{
+    m_start = nowSeconds();
+    m_tries = 0;
+    m_error = {};
+    m_tryMs.clear();
+    if (m_limits.seed)
+        seedProgramRandom(*m_limits.seed);
+
+    m_error = loadRunModel(m_db, m_model, programValues().schoolMaxDay, programValues().schoolMaxClass);
+    if (m_error.failed())
+        return finish(RunEnd::Failed, false);
+    prepareRun(m_model);
+
+    LimitedObserver observer(m_observer, m_start, m_limits.maxSeconds);
+    RunContext ctx(m_model, observer);
+    // The construction relaxes the teachers' daily and consecutive limits
+    // unless they are to be kept strictly.
+    const int allowance = ctx.screen().withMaxInDay ? 0 : 10;
+    ctx.setAllowances(allowance, allowance);
+
+    for (;;) {
+        if (m_limits.exactTries > 0 && m_tries == m_limits.exactTries)
+            return finish(m_model.hasRemaining() || findDoubleBooking(m_model) ? RunEnd::LimitReached
+                                                                               : RunEnd::Success,
+                          true);
+        if (m_limits.exactTries == 0 && m_limits.maxTries > 0 && m_tries == m_limits.maxTries)
+            return finish(RunEnd::LimitReached, true);
+
+        ++m_tries;
+        observer.tryStarted(m_tries);
+        const double tryStart = nowSeconds();
+        const TryEnd end = runTry(ctx);
+        m_tryMs.push_back((nowSeconds() - tryStart) * 1000.0);
+        if (m_error.failed())
+            return finish(RunEnd::Failed, false);
+        if (end == TryEnd::Stop)
+            return finish(observer.timeUp ? RunEnd::LimitReached : RunEnd::Stopped, true);
+        if (m_limits.exactTries > 0)
+            continue;
+
+        if (!m_model.hasRemaining()) {
+            if (findDoubleBooking(m_model))
+                continue;
+            return finish(RunEnd::Success, true);
+        }
+        ctx.keepRunning();
+        if (ctx.stopRequested())
+            return finish(observer.timeUp ? RunEnd::LimitReached : RunEnd::Stopped, true);
+        if (!ctx.screen().checkAlarm)
+            continue;
+        m_error = writeRunModel(m_db, m_model);
+        if (m_error.failed())
+            return finish(RunEnd::Failed, false);
+        if (!observer.askNewTry(failureReportText(m_model)))
+            return finish(RunEnd::GaveUp, false);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "construct/repairhooks.h"
+#include "construct/runmodel.h"
+#include "store/dberror.h"
+
+class Database;
+class RunObserver;
+
+// How a run ended.
+enum class RunEnd {
+    Success,        // every lesson placed, no double booking
+    GaveUp,         // the user answered Cancel at the failure question
+    Stopped,        // the user stopped the run or closed the screen
+    LimitReached,   // the caller's limit of tries or seconds
+    Failed,         // a database error (RunResult::error)
+};
+
+struct RunLimits {
+    int maxTries = 0;                   // 0: no limit
+    double maxSeconds = 0;              // 0: no limit
+    // Runs exactly this many tries whatever they give (for measuring); 0: off.
+    int exactTries = 0;
+    std::optional<std::uint64_t> seed;  // reseeds the program's generator before the first try
+};
+
+struct RunResult {
+    RunEnd end = RunEnd::Failed;
+    DbError error;
+    int tries = 0;
+    double seconds = 0;
+    int lessons = 0;                    // lessons to place (COURSE_COUNT of section rows)
+    int placed = 0;                     // COURSE_TAKE of section rows
+    int remaining = 0;                  // lessons still missing
+    std::vector<double> tryMilliseconds;
+};
+
+// Captions the driver shows after its stages.
+namespace StageCaption {
+QString first();
+QString second();
+QString third();
+QString fourth();
+QString fifth();
+QString sixth();
+QString seventh();
+QString eighth();
+QString ninth();
+QString tenth();
+}  // namespace StageCaption
+
+// The construction run behind "تفكير": tries until every lesson is placed with
+// no double booking, the user gives up at the failure question, stops the run,
+// or a limit is reached. It loads the model once, runs every try on it and
+// writes FASEL_FINAL, TEACHER_FINAL and the TEACHER_COURSE counters back when
+// the run ends and before the failure question is asked. The first
+// confirmation and the success message belong to the caller.
+class ConstructionDriver {
+public:
+    ConstructionDriver(Database& db, RunObserver& observer, RepairStages stages = programRepairStages());
+
+    void setLimits(const RunLimits& limits) { m_limits = limits; }
+    RunResult run();
+
+    // The model of the last run (for tests and the benchmark).
+    const RunModel& model() const { return m_model; }
+
+private:
+    enum class TryEnd { Done, Stop };
+
+    TryEnd runTry(class RunContext& ctx);
+    // Shows the elapsed time and the next caption, lets events run; false: stop.
+    bool afterStage(class RunContext& ctx, const QString& caption);
+    bool ensureManual();
+    RunResult finish(RunEnd end, bool write);
+
+    Database& m_db;
+    RunObserver& m_observer;
+    RepairStages m_stages;
+    RunLimits m_limits;
+    RunModel m_model;
+    double m_start = 0;
+    int m_tries = 0;
+    DbError m_error;
+    std::vector<double> m_tryMs;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class RunModel;
+
+// The question asked when a try leaves lessons unplaced and CHECK_ALARM is
+// ticked: the fixed text, then per teacher with remaining lessons (teacher
+// number order) a new line, TEACHER_NAME, five blanks and the lessons left.
+QString failureReportText(const RunModel& model);
+
+// The title of the question and of the run's confirmation.
+QString warningTitle();
+// The confirmation asked before a run.
+QString confirmRunText();
+// The message of a successful run.
+QString successText();

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "construct/rules.h"
+#include "memorymodel.h"
+
+namespace {
+
+const QString Math = QStringLiteral("رياضيات");
+const QString Science = QStringLiteral("علوم");
+
+RuleOptions looseOptions()
+{
+    return RuleOptions{};   // the construction's allowances of 10
+}
+
+TEST(Rules, UnsuitableTargetPassesTheWishOverrideButNeverTheMove)
+{
+    MemoryModel f(5, 7, 1);
+    f.teacher(1);
+    f.course(Math, 4);
+    f.assign(1, 1, Math);
+    RunModel& m = f.prepare();
+    f.put(1, 0, Math, 1);
+    m.setTeacherCell(0, 3, CellValue::unsuitable());
+
+    RuleOptions o = looseOptions();
+    EXPECT_FALSE(Rules(m, o).checkTeacherYesNo(0, 0, 3, 1));
+    o.deleteTeacherRules = true;
+    const Rules rules(m, o);
+    EXPECT_TRUE(rules.checkTeacherYesNo(0, 0, 3, 1));
+    EXPECT_FALSE(rules.canMove(f.code(1, Math), 0, 1, 3, 1));
+    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 4, 1));
+}
+
+TEST(Rules, CourseConditionsAndTheCourseOverride)
+{
+    MemoryModel f(5, 7, 1);
+    f.teacher(1);
+    const int row = f.course(Math, 4);
+    f.assign(1, 1, Math);
+    RunModel& m = f.prepare();
+    m.courseRows[row].allowed[12] = false;
+    RuleOptions o = looseOptions();
+    EXPECT_FALSE(Rules(m, o).canMove(f.code(1, Math), 0, 11, 12, 0));
+    o.deleteCourseRules = true;
+    EXPECT_TRUE(Rules(m, o).canMove(f.code(1, Math), 0, 11, 12, 0));
+    // An activity (number -1) has no assignment of its own and never moves.
+    EXPECT_FALSE(Rules(m, o).canMove(CellValue::code(-1, m.courseIndex(Math)), 0, 11, 13, 0));
+}
+
+TEST(Rules, CanFixInDayCountsTheLessonKeyExactly)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, char>> lessons;   // teacher, kind at periods 1, 2, ... of day 0
+        int teacher;
+        int limit;
+        bool full;
+    } cases[] = {
+        {"a pair against limit 1 is not reported full", {{1, '2'}, {1, '2'}}, 1, 1, false},
+        {"a pair against limit 2 is full", {{1, '2'}, {1, '2'}}, 1, 2, true},
+        {"a pair period counts like a single lesson", {{1, '2'}}, 1, 1, true},
+        {"the same course with another teacher does not count", {{2, '1'}}, 1, 1, false},
+        {"limit 0 on a day without the lesson", {}, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        MemoryModel f(5, 7, 1);
+        f.teacher(1);
+        f.teacher(2);
+        f.course(Math, 4);
+        f.assign(1, 1, Math);
+        f.assign(2, 1, Math);
+        RunModel& m = f.prepare();
+        int p = 1;
+        for (const auto& [teacher, kind] : c.lessons)
+            f.put(teacher, 0, Math, p++, kind);
+        EXPECT_EQ(Rules(m, looseOptions()).canFixInDay(0, 0, f.code(c.teacher, Math), c.limit), c.full) << c.what;
+    }
+}
+
+TEST(Rules, TeacherDayAndRunTests)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> periods;   // the teacher's lessons on day 0
+        int maxInDay, maxTogether, maxDayValue, maxClassValue;
+        bool dayFull;
+    } cases[] = {
+        {"five lessons, limit 5, no allowance", {1, 2, 3, 4, 5}, 5, 3, 0, 10, true},
+        {"five lessons, limit 5, allowance 10", {1, 2, 3, 4, 5}, 5, 3, 10, 10, false},
+        {"four lessons, limit 5", {1, 2, 4, 5}, 5, 3, 0, 10, false},
+    };
+    for (const Case& c : cases) {
+        MemoryModel f(5, 7, 7);
+        f.teacher(1, c.maxInDay, c.maxTogether);
+        f.course(Math, 5);
+        for (int s = 1; s <= 7; ++s)
+            f.assign(1, s, Math);
+        RunModel& m = f.prepare();
+        int section = 0;
+        for (int p : c.periods)
+            f.put(1, section++, Math, p);
+        RuleOptions o{c.maxDayValue, c.maxClassValue, false, false, false};
+        EXPECT_EQ(Rules(m, o).canTeacherInDay(0, 0), c.dayFull) << c.what;
+    }
+
+    const bool busy[12] = {false, true, true, false, true, true, true, false, false, false, false, false};
+    EXPECT_EQ(Rules::longestRun(busy, 10), 3);
+}
+
+TEST(Rules, RunAfterAMoveWithinOneDay)
+{
+    // Lessons at 1, 2, 3, 4; the one at 3 moves to 7: 1, 2, 4, 7 leave a run of 2.
+    MemoryModel f(5, 7, 4);
+    f.teacher(1, 7, 1);
+    f.course(Math, 4);
+    for (int s = 1; s <= 4; ++s)
+        f.assign(1, s, Math);
+    RunModel& m = f.prepare();
+    for (int p = 1; p <= 4; ++p)
+        f.put(1, p - 1, Math, p);
+    RuleOptions o{10, 0, false, false, false};
+    EXPECT_TRUE(Rules(m, o).canTeacherInDayToGa(0, 0, 3, 0, 7));    // 1 + 0 + 1 <= 2
+    m.teachers[0].maxTogether = 2;
+    EXPECT_FALSE(Rules(m, o).canTeacherInDayToGa(0, 0, 3, 0, 7));   // 3 > 2
+    // A lesson coming from another day leaves 1 .. 4 in place: a run of 4.
+    EXPECT_TRUE(Rules(m, o).canTeacherInDayToGa(0, 1, 3, 0, 7));
+}
+
+TEST(Rules, DayAllowanceAppliesToMovesButNotToPlacements)
+{
+    // The teacher (limit 1 a day) has four lessons on day 1; a lesson of section 1 on day 0.
+    MemoryModel f(5, 7, 5);
+    f.teacher(1, 1, 3);
+    f.course(Math, 4);
+    for (int s = 1; s <= 5; ++s)
+        f.assign(1, s, Math);
+    RunModel& m = f.prepare();
+    f.put(1, 0, Math, 1);
+    for (int p = 1; p <= 4; ++p)
+        f.put(1, p, Math, 10 + p);
+    RuleOptions o{3, 10, false, false, false};
+    const Rules rules(m, o);
+    EXPECT_FALSE(rules.canMove(f.code(1, Math), 0, 1, 16, 1));   // 4 >= 1 + 3: the day is full
+    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 16, 0));    // mode 0 applies no day test
+    m.teachers[0].maxInDay = 2;                                  // 4 < 2 + 3
+    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 16, 1));
+}
+
+TEST(Rules, FirstPlacementTeacherTest)
+{
+    struct Case {
+        std::vector<int> periods;
+        int maxInDay, maxTogether, period;
+        bool refused;
+    } cases[] = {
+        {{1, 2}, 2, 5, 5, true},       // the day holds exactly the limit
+        {{1, 2}, 3, 2, 3, true},       // 1, 2, 3 in a row over a limit of 2
+        {{1, 2}, 3, 2, 4, false},
+        {{1, 2, 4}, 5, 3, 3, true},    // 1 .. 4
+    };
+    for (const Case& c : cases) {
+        MemoryModel f(5, 7, 5);
+        f.teacher(1, c.maxInDay, c.maxTogether);
+        f.course(Math, 4);
+        for (int s = 1; s <= 5; ++s)
+            f.assign(1, s, Math);
+        RunModel& m = f.prepare();
+        int section = 0;
+        for (int p : c.periods)
+            f.put(1, section++, Math, p);
+        EXPECT_EQ(Rules(m, looseOptions()).l1CheckTeacherClassInDayTo(0, 0, 0, c.period), c.refused)
+            << c.maxInDay << "/" << c.maxTogether << " at " << c.period;
+    }
+}
+
+}  // namespace
