@@ -1,7 +1,155 @@
-#include "bench/commands.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <algorithm>
 
-int benchConstruct(const QStringList&)
+#include "bench/commands.h"
+#include "construct/constructiondriver.h"
+#include "construct/runcontext.h"
+#include "shell/random.h"
+#include "store/database.h"
+#include "store/datafiles.h"
+#include "store/programvalues.h"
+
+namespace {
+
+// The screen's boxes as the command line sets them; the failure question is
+// answered with Cancel (the report goes to standard error).
+class BenchObserver : public RunObserver {
+public:
+    ScreenOptions screen;
+    ScreenOptions options() override { return screen; }
+    bool askNewTry(const QString& report) override
+    {
+        QTextStream(stderr) << report << '\n';
+        return false;
+    }
+};
+
+struct Arguments {
+    QString folder;
+    RunLimits limits;
+    bool manual = false;
+    bool alarm = false;
+};
+
+bool parse(const QStringList& args, Arguments& out, QString& error)
 {
-    benchError(QStringLiteral("construct: not available yet"));
-    return 2;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](auto& target, auto convert) {
+            if (i + 1 >= args.size()) {
+                error = a + QStringLiteral(" needs a value");
+                return false;
+            }
+            bool ok = false;
+            target = convert(args[++i], ok);
+            if (!ok || target < 0) {
+                error = QStringLiteral("bad value for ") + a + QStringLiteral(": ") + args[i];
+                return false;
+            }
+            return true;
+        };
+        if (a == QLatin1String("--seed")) {
+            qulonglong seed = 0;
+            if (!value(seed, [](const QString& s, bool& ok) { return s.toULongLong(&ok); }))
+                return false;
+            out.limits.seed = seed;
+        } else if (a == QLatin1String("--max-seconds")) {
+            if (!value(out.limits.maxSeconds, [](const QString& s, bool& ok) { return s.toDouble(&ok); }))
+                return false;
+        } else if (a == QLatin1String("--max-tries")) {
+            if (!value(out.limits.maxTries, [](const QString& s, bool& ok) { return s.toInt(&ok); }))
+                return false;
+        } else if (a == QLatin1String("--tries-only")) {
+            if (!value(out.limits.exactTries, [](const QString& s, bool& ok) { return s.toInt(&ok); }))
+                return false;
+        } else if (a == QLatin1String("--manual")) {
+            out.manual = true;
+        } else if (a == QLatin1String("--alarm")) {
+            out.alarm = true;
+        } else if (a.startsWith(QLatin1String("--")) || !out.folder.isEmpty()) {
+            error = QStringLiteral("unknown argument: ") + a;
+            return false;
+        } else {
+            out.folder = a;
+        }
+    }
+    if (out.folder.isEmpty()) {
+        error = QStringLiteral("construct takes a data folder");
+        return false;
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int benchConstruct(const QStringList& args)
+{
+    Arguments a;
+    QString error;
+    if (!parse(args, a, error)) {
+        benchError(QStringLiteral("construct: ") + error);
+        return 2;
+    }
+    if (!QFileInfo(a.folder).isDir()) {
+        benchError(QStringLiteral("construct: no such folder: ") + a.folder);
+        return 2;
+    }
+    setProgramFolder(a.folder);
+    const QString file = dataFilePath(FileName::Main);
+    if (!QFileInfo::exists(file)) {
+        benchError(QStringLiteral("construct: no data file in the folder: ") + file);
+        return 2;
+    }
+    Database db;
+    DbError e = openMainFile(db);
+    if (!e.failed())
+        e = loadProgramValues(db);
+    if (e.failed()) {
+        benchError(QStringLiteral("construct: not a data file of the program: ") + file + QStringLiteral(" (")
+                   + QString::number(e.number) + QStringLiteral(" ") + e.text + QStringLiteral(")"));
+        return 2;
+    }
+
+    // A seed the output can name exactly (JSON numbers hold 53 bits).
+    if (!a.limits.seed)
+        a.limits.seed = seedFromEntropy() & ((std::uint64_t(1) << 53) - 1);
+
+    BenchObserver observer;
+    observer.screen.useHandTable = a.manual;
+    observer.screen.checkAlarm = a.alarm;
+    ConstructionDriver driver(db, observer);
+    driver.setLimits(a.limits);
+    const RunResult r = driver.run();
+    if (r.end == RunEnd::Failed) {
+        benchError(QStringLiteral("construct: database error ") + QString::number(r.error.number) + QStringLiteral(" ")
+                   + r.error.text);
+        return 2;
+    }
+
+    const bool success = r.end == RunEnd::Success;
+    QString json = QStringLiteral("{\"success\":%1, \"tries\":%2, \"seconds\":%3, \"lessons\":%4, \"placed\":%5,"
+                                  " \"remaining\":%6, \"seed\":%7")
+                       .arg(success ? QStringLiteral("true") : QStringLiteral("false"))
+                       .arg(r.tries)
+                       .arg(r.seconds, 0, 'f', 3)
+                       .arg(r.lessons)
+                       .arg(r.placed)
+                       .arg(r.remaining)
+                       .arg(*a.limits.seed);
+    if (a.limits.exactTries > 0)
+        json += QStringLiteral(", \"ms_per_try\":%1").arg(median(r.tryMilliseconds), 0, 'f', 4);
+    json += QLatin1Char('}');
+    QTextStream(stdout) << json << '\n';
+    return success ? 0 : 1;
 }
