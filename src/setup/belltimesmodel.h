@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSqlTableModel>
+
+// The bell times of TIME_SETUP, in time order, for the bell grid. Edits are
+// stored as the user moves between rows. TIME_SET holds "HH:mm:ss".
+//
+// What the database refuses is settled here rather than shown as a raw
+// error: a time that already exists is dropped without a word; a row
+// without a time is kept for the user to finish (missingTime() tells the
+// screen), unless nothing at all was typed into it, which is dropped.
+class BellTimesModel : public QSqlTableModel {
+    Q_OBJECT
+public:
+    explicit BellTimesModel(const QSqlDatabase& db, QObject* parent = nullptr);
+
+    int timeColumn() const { return m_timeColumn; }
+    int descriptionColumn() const { return m_descriptionColumn; }
+
+    // "7:30", "07:30:00" or a QTime as stored text "07:30:00"; an empty
+    // string when it is no time of day.
+    static QString timeText(const QVariant& value);
+
+    // Adds an empty row at the end for the user to type in; not stored
+    // before it has a time.
+    int addEmptyRow();
+    // True while some row has edits not yet stored.
+    bool hasPendingEdits() const { return isDirty(); }
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+public slots:
+    bool submit() override;
+
+signals:
+    // A row can't be stored because its time is missing.
+    void missingTime();
+
+private:
+    bool pendingRowsAreBlank() const;
+
+    int m_timeColumn = -1;
+    int m_descriptionColumn = -1;
+};

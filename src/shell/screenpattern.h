@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "store/dberror.h"
+
+class Database;
+class QPushButton;
+
+// The base of every screen: a fixed-size, right-to-left widget whose
+// objectName is the screen name and whose window title is its caption. The
+// main window wraps it in a child window 20 twips from the top, centred across.
+//
+// It carries what all screens share: the execute button that Enter presses
+// and the exit button that Esc presses, the change flag with its question
+// on leaving, and the small rules for names and unexpected errors.
+class ScreenPattern : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int TwipsPerPixel = 15;
+    static int pixels(int twips) { return twips / TwipsPerPixel; }
+
+    ScreenPattern(const QString& screenName, const QString& caption, int widthTwips, QWidget* parent = nullptr);
+
+    // A name as it is stored: trimmed of blanks at both ends. Empty means refused.
+    static QString trimmedName(const QString& text);
+
+    // The change flag of screens that keep edits before they are saved.
+    bool isChanged() const { return m_changed; }
+    void setChanged(bool changed = true) { m_changed = changed; }
+    // With the flag set, asks "لقد حصلت تعديلت على بياناتك هل تريد حفظها";
+    // true when the user answered OK. Without the flag it asks nothing and
+    // returns false.
+    bool askToSaveChanges() const;
+
+    static QString changedQuestion();
+    static QString warningTitle();  // "رسالة تنبيه"
+
+    QPushButton* executeButton() const { return m_execute; }
+    QPushButton* exitButton() const { return m_exit; }
+
+public slots:
+    // Closes the screen together with the child window around it.
+    void closeScreen();
+
+protected:
+    // The button that Enter presses (shown as the default button).
+    QPushButton* makeExecuteButton(const QString& objectName, const QString& text = QStringLiteral("تنفيذ Enter"));
+    // The button that Esc presses; it closes the screen.
+    QPushButton* makeExitButton(const QString& objectName = QStringLiteral("form_1_exit"),
+                                const QString& text = QStringLiteral("خروج Esc"));
+
+    // Fixes the size: the width given at construction, the height the layout needs.
+    void fixSize();
+
+    // Opens the main data file for the screen; shows the unexpected-error
+    // message when it can't be opened.
+    static bool openMain(Database& db);
+    // "خطأ غير متوقع رقم N" for an error the screen has no words for.
+    static void reportUnexpected(const DbError& error);
+
+    // Runs when the screen is about to close; false keeps it open. By default
+    // it asks the change-flag question and saves on OK.
+    virtual bool leaveScreen();
+    // Saves the screen's pending edits; false when the save failed.
+    virtual bool saveChanges() { return true; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_width = 0;
+    bool m_changed = false;
+    QPushButton* m_execute = nullptr;
+    QPushButton* m_exit = nullptr;
+};

@@ -1,0 +1,118 @@
+#include <QSpinBox>
+#include <QTableView>
+#include <QTime>
+#include <gtest/gtest.h>
+
+#include "common/datafolder.h"
+#include "common/scriptedmessages.h"
+#include "screendriver.h"
+#include "setup/belltimesmodel.h"
+#include "shell/bell.h"
+#include "store/programvalues.h"
+
+namespace {
+
+// Types a time and a description into a new row, then moves to the first row.
+void typeNewBell(ScreenDriver& d, const QVariant& time, const QString& description)
+{
+    d.click("Add_Button");
+    auto* table = d.get<QTableView>("Table1");
+    auto* model = static_cast<BellTimesModel*>(table->model());
+    const int row = table->currentIndex().row();
+    model->setData(model->index(row, model->timeColumn()), time);
+    model->setData(model->index(row, model->descriptionColumn()), description);
+    table->setCurrentIndex(model->index(0, model->descriptionColumn()));
+}
+
+QList<QVariantList> bells(Database& db)
+{
+    return rowsOf(db, QStringLiteral("SELECT TIME_SET, TIME_DES FROM TIME_SETUP ORDER BY TIME_SET"));
+}
+
+TEST(TimeSetupForm, RowsAreStoredAsTheUserMovesAndRefusalsAreSettled)
+{
+    struct Case {
+        QVariant time;
+        const char* description;
+        QStringList shown;
+        QList<QVariantList> stored;
+    } cases[] = {
+        {QStringLiteral("7:45"), "الحصة الثانية", {},
+         {{QStringLiteral("07:30:00"), QStringLiteral("الأولى")}, {QStringLiteral("07:45:00"), QStringLiteral("الحصة الثانية")}}},
+        {QTime(8, 0), "", {}, {{QStringLiteral("07:30:00"), QStringLiteral("الأولى")}, {QStringLiteral("08:00:00"), QString()}}},
+        // A time that exists is dropped without a word.
+        {QStringLiteral("07:30"), "مكرر", {}, {{QStringLiteral("07:30:00"), QStringLiteral("الأولى")}}},
+        // A row left blank is dropped too.
+        {QString(), "", {}, {{QStringLiteral("07:30:00"), QStringLiteral("الأولى")}}},
+        {QStringLiteral("ساعة"), "فسحة", {QStringLiteral("لابد من ادخال الوقت")},
+         {{QStringLiteral("07:30:00"), QStringLiteral("الأولى")}}},
+    };
+    for (const Case& c : cases) {
+        TestDataFolder folder;
+        ScriptedMessages messages;
+        run(folder.main(), QStringLiteral("INSERT INTO TIME_SETUP (TIME_SET, TIME_DES) VALUES ('07:30:00', 'الأولى')"));
+        ScreenDriver d("TIME_SETUP_FORM");
+        typeNewBell(d, c.time, QString::fromUtf8(c.description));
+        EXPECT_EQ(messages.questions, QStringList{QStringLiteral("هل تريد اضافة بند جديد ")});
+        EXPECT_EQ(messages.shown, c.shown) << c.description;
+        QList<QVariantList> stored = bells(folder.main());
+        for (QVariantList& row : stored)
+            row[1] = row[1].toString();  // an empty description may be stored as null
+        EXPECT_EQ(stored, c.stored) << c.description;
+        const int pending = c.shown.isEmpty() ? 0 : 1;
+        EXPECT_EQ(d.get<QTableView>("Table1")->model()->rowCount(), int(c.stored.size()) + pending) << c.description;
+    }
+}
+
+TEST(TimeSetupForm, AnEmptyTableOffersALineAndClosingSetsTheBell)
+{
+    TestDataFolder folder;
+    ScriptedMessages messages;
+    setBellClock(QTime(8, 0));
+    programValues().bellPending = false;
+    {
+        ScreenDriver d("TIME_SETUP_FORM");
+        auto* table = d.get<QTableView>("Table1");
+        auto* model = static_cast<BellTimesModel*>(table->model());
+        ASSERT_EQ(model->rowCount(), 1);
+        model->setData(model->index(0, model->timeColumn()), QStringLiteral("09:15"));
+        model->setData(model->index(0, model->descriptionColumn()), QStringLiteral("الحصة الثالثة"));
+
+        auto* ring = d.get<QSpinBox>("FWMAX_RING");
+        ring->setValue(-4);
+        EXPECT_EQ(ring->value(), 1);
+        ring->setValue(0);
+        d.click("form_1_exit");
+    }
+    setBellClock(QTime());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(bells(folder.main()), (QList<QVariantList>{{QStringLiteral("09:15:00"), QStringLiteral("الحصة الثالثة")}}));
+    EXPECT_EQ(valueOf(folder.main(), QStringLiteral("SELECT TIMER_RING FROM INITIAL_SCHOOL_VALUE")).toInt(), 0);
+    EXPECT_EQ(programValues().timerRing, 0);
+    EXPECT_TRUE(programValues().bellPending);
+    EXPECT_EQ(programValues().nextBellTime, QTime(9, 15));
+    EXPECT_EQ(programValues().nextBellText, QStringLiteral("الحصة الثالثة"));
+}
+
+TEST(TimeSetupForm, DeletingAndReorderingWorkOnTheStoredRows)
+{
+    TestDataFolder folder;
+    ScriptedMessages messages;
+    run(folder.main(), QStringLiteral("INSERT INTO TIME_SETUP (TIME_SET, TIME_DES) VALUES ('09:00:00', 'ب'), ('08:00:00', 'أ')"));
+    ScreenDriver d("TIME_SETUP_FORM");
+    auto* table = d.get<QTableView>("Table1");
+    auto* model = static_cast<BellTimesModel*>(table->model());
+    EXPECT_EQ(model->data(model->index(0, model->timeColumn()), Qt::DisplayRole).toString(), QStringLiteral("08:00:00"));
+    typeNewBell(d, QStringLiteral("07:00"), QStringLiteral("صباح"));
+    d.click("DATA_REFRESH");
+    EXPECT_EQ(model->data(model->index(0, model->timeColumn()), Qt::DisplayRole).toString(), QStringLiteral("07:00:00"));
+
+    table->setCurrentIndex(model->index(1, model->descriptionColumn()));
+    d.click("Delete_Button");
+    EXPECT_EQ(messages.questions.last(), QStringLiteral("هل تريد الغاء هذا البند "));
+    EXPECT_EQ(bells(folder.main()), (QList<QVariantList>{{QStringLiteral("07:00:00"), QStringLiteral("صباح")},
+                                                         {QStringLiteral("09:00:00"), QStringLiteral("ب")}}));
+    EXPECT_EQ(model->rowCount(), 2);
+}
+
+}  // namespace
