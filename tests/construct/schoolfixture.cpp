@@ -5,6 +5,7 @@
 #include "store/database.h"
 #include "store/programvalues.h"
 #include "store/schema.h"
+#include "shell/cellcode.h"
 
 SchoolFixture::SchoolFixture(Database& db) : m_db(db)
 {
@@ -104,4 +105,21 @@ void SchoolFixture::clear()
     for (const char* table : {"TEACHER_COURSE", "COURSE_IN_SCHOOL", "COURSE", "TEACHERS", "YEARS", "FASEL_FINAL",
                               "TEACHER_FINAL", "FASEL_FINAL_HAND", "TEACHER_FINAL_HAND"})
         exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+}
+
+void SchoolFixture::handLesson(int yearNo, int fasel, int sectionId, int teacherNo, const QString& course, int slot)
+{
+    if (!m_db.scalar(QStringLiteral("SELECT 1 FROM FASEL_FINAL_HAND WHERE ID = ?"), {sectionId}).isValid())
+        exec(QStringLiteral("INSERT INTO FASEL_FINAL_HAND (ID, YEAR_NO, FASEL_NO) VALUES (?, ?, ?)"),
+             {sectionId, yearNo, fasel});
+    if (!m_db.scalar(QStringLiteral("SELECT 1 FROM TEACHER_FINAL_HAND WHERE TEACHER_NO = ?"), {teacherNo}).isValid())
+        exec(QStringLiteral("INSERT INTO TEACHER_FINAL_HAND (TEACHER_NO, TEACHER_NAME) VALUES (?, 'x')"), {teacherNo});
+    const QString column = Schema::slotColumn(QStringLiteral("TE_"), slot);
+    exec(QStringLiteral("UPDATE FASEL_FINAL_HAND SET %1 = ? WHERE ID = ?").arg(column),
+         {cellCodeOfKind(course, teacherNo, 2), sectionId});
+    exec(QStringLiteral("UPDATE TEACHER_FINAL_HAND SET %1 = ? WHERE TEACHER_NO = ?").arg(column),
+         {cellCodeOfKind(course, sectionId, 2), teacherNo});
+    exec(QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_TAKE_HAND = COURSE_TAKE_HAND + 1"
+                        " WHERE TEACHER_NO = ? AND YEAR = ? AND FASEL = ? AND COURSE = ?"),
+         {teacherNo, yearNo, fasel, course});
 }

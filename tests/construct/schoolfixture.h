@@ -30,6 +30,10 @@ public:
     // Returns TEACHER_COURSE.ID.
     int assign(int teacherNo, int yearNo, int fasel, const QString& course, bool activity = false);
 
+    // A manual-table lesson: the class cell of section (yearNo, fasel) with ID
+    // `sectionId` and the teacher's cell, both kind "2"; COURSE_TAKE_HAND + 1.
+    void handLesson(int yearNo, int fasel, int sectionId, int teacherNo, const QString& course, int slot);
+
     void exec(const QString& sql, const QVariantList& args = {});
     // Removes every grade, teacher, course and assignment (one file, several cases).
     void clear();

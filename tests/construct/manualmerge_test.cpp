@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "common/datafolder.h"
+#include "construct/constructiondriver.h"
+#include "construct/runcontext.h"
+#include "schoolfixture.h"
+#include "shell/cellcode.h"
+#include "store/database.h"
+
+namespace {
+
+const QString Math = QStringLiteral("رياضيات");
+const QString Art = QStringLiteral("رسم");
+const QString Science = QStringLiteral("علوم");
+
+class ManualBoxes : public RunObserver {
+public:
+    ScreenOptions options() override
+    {
+        ScreenOptions o;
+        o.useHandTable = true;
+        return o;
+    }
+};
+
+QVariant cell(Database& db, const QString& table, const QString& key, int keyValue, int slot)
+{
+    return db.scalar(QStringLiteral("SELECT TE_%1 FROM %2 WHERE %3 = ?").arg(slot).arg(table, key), {keyValue});
+}
+
+TEST(ManualMerge, EveryLessonByHandGivesTheManualTimetable)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    SchoolFixture f(db);
+    f.school(5, 7);
+    const int g = f.grade(QStringLiteral("الأول"), 1, 7);
+    const int t = f.teacher(QStringLiteral("أحمد"));
+    const int a = f.teacher(QStringLiteral("باسم"));
+    f.course(g, Math, 2);
+    f.course(g, Art, 1, true);
+    f.assign(t, g, 1, Math);
+    f.assign(a, g, 0, Art, true);
+    f.handLesson(g, 1, 1, t, Math, 12);
+    f.handLesson(g, 1, 1, t, Math, 13);
+
+    ManualBoxes boxes;
+    ConstructionDriver driver(db, boxes);
+    const RunResult r = driver.run();
+    EXPECT_EQ(r.end, RunEnd::Success);
+    EXPECT_EQ(r.tries, 1);
+    EXPECT_EQ(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 1, 12).toString(), cellCodeOfKind(Math, t, 2));
+    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), t, 13).toString(),
+              cellCodeOfKind(Math, 1, 2));
+    // The activity stage did not run: its first slot stays free.
+    EXPECT_TRUE(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 1, 1).isNull());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM FASEL_FINAL WHERE %1")
+                            .arg(QStringLiteral("TE_12 IS NOT NULL OR TE_13 IS NOT NULL")))
+                  .toInt(),
+              1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COURSE_TAKE FROM TEACHER_COURSE WHERE TEACHER_NO = ?"), {t}).toInt(), 2);
+}
+
+TEST(ManualMerge, ManualLessonComesBackOverAnActivity)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    SchoolFixture f(db);
+    f.school(5, 7);
+    const int g = f.grade(QStringLiteral("الأول"), 2, 7);
+    const int t1 = f.teacher(QStringLiteral("أحمد"));
+    const int t2 = f.teacher(QStringLiteral("باسم"));
+    const int supervisor = f.teacher(QStringLiteral("جمال"));
+    f.course(g, Math, 1);
+    f.course(g, Science, 1);
+    f.courseOnly(f.course(g, Art, 1, true), {1});
+    f.assign(t1, g, 1, Math);
+    f.assign(t2, g, 2, Science);                      // a lesson left for the placing stages
+    f.assign(supervisor, g, 0, Art, true);
+    f.handLesson(g, 1, 1, t1, Math, 1);
+
+    ManualBoxes boxes;
+    ConstructionDriver driver(db, boxes);
+    ASSERT_EQ(driver.run().end, RunEnd::Success);
+    EXPECT_EQ(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 1, 1).toString(), cellCodeOfKind(Math, t1, 2));
+    EXPECT_EQ(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 2, 1).toString(), cellCode(Art, -1));
+    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), t1, 1).toString(),
+              cellCodeOfKind(Math, 1, 2));
+    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), supervisor, 1).toString(),
+              cellCode(Art, -1));
+    // No mark is left anywhere.
+    const QString mark = cellCode(ManualMarkCourse, -1);
+    QStringList anyMark;
+    for (int s = 1; s <= 60; ++s)
+        anyMark << QStringLiteral("TE_%1 = ?").arg(s);
+    QVariantList marks;
+    for (int s = 1; s <= 60; ++s)
+        marks << mark;
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM FASEL_FINAL WHERE ") + anyMark.join(QStringLiteral(" OR ")),
+                        marks)
+                  .toInt(),
+              0);
+}
+
+}  // namespace
