@@ -1,7 +1,105 @@
-#include "bench/commands.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <cstdint>
 
-int benchGenerate(const QStringList&)
+#include "bench/commands.h"
+#include "bench/schoolfolder.h"
+#include "bench/schoolgenerator.h"
+#include "bench/schoolwriter.h"
+
+namespace {
+
+// Reads the options of `generate`; empty when they are sound, else what is wrong.
+QString readOptions(const QStringList& args, GeneratorOptions& o, QString& folder)
 {
-    benchError(QStringLiteral("generate: not available yet"));
-    return 2;
+    bool sectionsGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool takesValue = arg == QLatin1String("--sections") || arg == QLatin1String("--days")
+            || arg == QLatin1String("--periods") || arg == QLatin1String("--seed")
+            || arg == QLatin1String("--tightness");
+        if (takesValue) {
+            if (i + 1 >= args.size())
+                return arg + QStringLiteral(" needs a value");
+            const QString value = args[++i];
+            bool ok = false;
+            if (arg == QLatin1String("--seed")) {
+                o.seed = value.toULongLong(&ok);
+            } else if (arg == QLatin1String("--tightness")) {
+                o.tightness = value.toDouble(&ok);
+            } else {
+                const int n = value.toInt(&ok);
+                if (arg == QLatin1String("--sections")) {
+                    o.sections = n;
+                    sectionsGiven = true;
+                } else if (arg == QLatin1String("--days")) {
+                    o.days = n;
+                } else {
+                    o.periods = n;
+                }
+            }
+            if (!ok)
+                return QStringLiteral("%1: \"%2\" is not a number").arg(arg, value);
+        } else if (arg == QLatin1String("--pairs")) {
+            o.pairs = true;
+        } else if (arg == QLatin1String("--activities")) {
+            o.activities = true;
+        } else if (arg == QLatin1String("--breaks")) {
+            o.breaks = true;
+        } else if (arg.startsWith(QLatin1Char('-'))) {
+            return QStringLiteral("unknown option %1").arg(arg);
+        } else if (folder.isEmpty()) {
+            folder = arg;
+        } else {
+            return QStringLiteral("generate takes one folder");
+        }
+    }
+    if (folder.isEmpty())
+        return QStringLiteral("generate needs a folder");
+    if (!sectionsGiven)
+        return QStringLiteral("generate needs --sections N");
+    return SchoolGenerator::checkOptions(o);
+}
+
+// Seeds beyond what a JSON number holds exactly are given as text.
+QJsonValue seedValue(std::uint64_t seed)
+{
+    if (seed <= (std::uint64_t(1) << 53))
+        return static_cast<qint64>(seed);
+    return QString::number(seed);
+}
+
+}  // namespace
+
+int benchGenerate(const QStringList& args)
+{
+    GeneratorOptions options;
+    QString folder;
+    if (const QString problem = readOptions(args, options, folder); !problem.isEmpty()) {
+        benchError(QStringLiteral("generate: ") + problem);
+        return 2;
+    }
+    if (const QString problem = prepareSchoolFolder(folder); !problem.isEmpty()) {
+        benchError(QStringLiteral("generate: ") + problem);
+        return 2;
+    }
+    const GeneratedSchool made = SchoolGenerator::generate(options);
+    if (!made.ok()) {
+        benchError(QStringLiteral("generate: ") + made.error);
+        return made.refused ? 2 : 1;
+    }
+    if (DbError e = writeSchool(folder, made.school); e) {
+        benchError(QStringLiteral("generate: cannot write the school (error %1): %2").arg(e.number).arg(e.text));
+        return 1;
+    }
+    const QJsonObject summary{
+        {QStringLiteral("sections"), made.school.sectionCount()},
+        {QStringLiteral("grades"), static_cast<int>(made.school.grades.size())},
+        {QStringLiteral("teachers"), static_cast<int>(made.school.teachers.size())},
+        {QStringLiteral("lessons"), made.school.basicLessons()},
+        {QStringLiteral("seed"), seedValue(options.seed)},
+    };
+    QTextStream(stdout) << QJsonDocument(summary).toJson(QJsonDocument::Compact) << '\n';
+    return 0;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "bench/hiddentimetable.h"
+
+struct GeneratorOptions {
+    int sections = 0;
+    int days = 5;
+    int periods = 7;
+    std::uint64_t seed = 1;
+    double tightness = 0;     // 0 .. 1: the share of the free room taken away
+    bool pairs = false;       // some courses given in consecutive pairs
+    bool activities = false;  // one activity course per grade
+    bool breaks = false;      // grades with one or two breaks a day
+};
+
+// Makes a school that is known to have a clash-free timetable: it first lays
+// out a valid timetable at random (sections in grades of 2 to 6, every period
+// filled, each course of a section taught by one teacher, loads of about 18 to
+// 24 periods), then derives the grades, courses, weekly counts, teachers and
+// assignments from it, and marks unsuitable teacher slots and disallowed
+// course slots only where that timetable leaves room. The same options give
+// the same school.
+class SchoolGenerator {
+public:
+    static constexpr int MaxSections = 72;        // twelve grades of six sections
+    static constexpr int MaxTeachers = 99;        // the construction's limit on teacher numbers
+
+    // Empty when the options can be used, else what is wrong with them.
+    static QString checkOptions(const GeneratorOptions& options);
+    static GeneratedSchool generate(const GeneratorOptions& options);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct School;
+struct HiddenTimetable;
+
+// Finds the timetable a planned school is built from. The school holds its
+// grades, courses, assignments, the teachers' unsuitable slots and the courses'
+// disallowed slots (an activity course's allowed slots are the slots it is held
+// in); the hidden timetable found keeps every rule the construction applies.
+// Afterwards each teacher's load and daily and consecutive limits are set from
+// that timetable.
+class SchoolLayout {
+public:
+    // False with a reason when no timetable was found.
+    static bool run(School& school, std::uint64_t seed, HiddenTimetable& hidden, QString* error);
+
+    // The most periods in a day and in a row a teacher should be given.
+    static int dayCapOf(int load, int days, int periods);
+    static int runCapOf(int periods);
+};
