@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,13 +49,23 @@ TeachersForm::TeachersForm(QWidget* parent)
     for (QLineEdit* box : {m_load, m_maxInDay, m_maxTogether})
         box->installEventFilter(this);
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("اسم المدرس"), m_name);
-    fields->addRow(QStringLiteral("الاسم المختصر"), m_shortName);
-    fields->addRow(QStringLiteral("المجموعة"), m_group);
-    fields->addRow(QStringLiteral("نصـــاب المدرس الأسـبوعي"), m_load);
-    fields->addRow(QStringLiteral("أقصى حد له للدوام اليومي"), m_maxInDay);
-    fields->addRow(QStringLiteral("أقصى حد للحصص المتعاقبة"), m_maxTogether);
+    // Names and the group take the whole width under their labels; the
+    // numbers are short and stand beside theirs.
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(new QLabel(QStringLiteral("اسم المدرس"), this));
+    fields->addWidget(m_name);
+    auto* nameRow = new QGridLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("الاسم المختصر"), this), 0, 0);
+    nameRow->addWidget(new QLabel(QStringLiteral("المجموعة"), this), 0, 1);
+    nameRow->addWidget(m_shortName, 1, 0);
+    nameRow->addWidget(m_group, 1, 1);
+    fields->addLayout(nameRow);
+    auto* numbers = new QFormLayout;
+    numbers->addRow(QStringLiteral("نصـــاب المدرس الأسـبوعي"), m_load);
+    numbers->addRow(QStringLiteral("أقصى حد له للدوام اليومي"), m_maxInDay);
+    numbers->addRow(QStringLiteral("أقصى حد للحصص المتعاقبة"), m_maxTogether);
+    fields->addLayout(numbers);
+    fields->addStretch();
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(list());

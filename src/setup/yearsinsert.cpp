@@ -1,7 +1,6 @@
 #include "setup/yearsinsert.h"
 
 #include <QEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,11 +43,16 @@ YearsInsert::YearsInsert(QWidget* parent)
         dayGrid->addWidget(m_dayCount[i], i % 3, (i / 3) * 2 + 1);
     }
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("اسم المرحلة"), m_name);
-    fields->addRow(QStringLiteral("الاختصار ( 4 أحرف فقط )"), m_shortName);
+    // The name takes the whole width under its label; the short name is four letters.
+    m_shortName->setMaximumWidth(60);
+    auto* shortRow = new QHBoxLayout;
+    shortRow->addWidget(new QLabel(QStringLiteral("الاختصار ( 4 أحرف فقط )"), this));
+    shortRow->addWidget(m_shortName);
+    shortRow->addStretch();
     auto* boxes = new QVBoxLayout;
-    boxes->addLayout(fields);
+    boxes->addWidget(new QLabel(QStringLiteral("اسم المرحلة"), this));
+    boxes->addWidget(m_name);
+    boxes->addLayout(shortRow);
     boxes->addWidget(days);
     boxes->addStretch();
 
