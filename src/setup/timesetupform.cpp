@@ -13,6 +13,7 @@
 #include "setup/belltimesmodel.h"
 #include "setup/schoolinfo.h"
 #include "shell/bell.h"
+#include "shell/belltimer.h"
 #include "shell/messages.h"
 #include "store/programvalues.h"
 
@@ -74,7 +75,8 @@ TimeSetupForm::TimeSetupForm(QWidget* parent)
     buttons->addWidget(add);
     buttons->addWidget(del);
     buttons->addWidget(refresh);
-    buttons->addWidget(makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج")));
+    // "خروج" here is a plain button: Esc belongs to the grid's editor.
+    buttons->addWidget(makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج"), false));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);
@@ -167,7 +169,10 @@ bool TimeSetupForm::leaveScreen()
     const int ring = m_ring->text().toInt();
     if (DbError e = SchoolInfo::saveTimerRing(m_db, ring); e)
         reportUnexpected(e);
-    if (DbError e = refreshNextBell(bellClockNow()); e)
+    if (DbError e = refreshNextBell(bellClockNow()); e) {
+        programValues().bellPending = false;  // a bell that can't be looked up must not ring
         reportUnexpected(e);
+    }
+    updateBellTimer();
     return true;
 }

@@ -57,8 +57,9 @@ QPushButton* ScreenPattern::makeExecuteButton(const QString& objectName, const Q
     return m_execute;
 }
 
-QPushButton* ScreenPattern::makeExitButton(const QString& objectName, const QString& text)
+QPushButton* ScreenPattern::makeExitButton(const QString& objectName, const QString& text, bool byEscape)
 {
+    m_exitByEscape = byEscape;
     m_exit = new QPushButton(text, this);
     m_exit->setObjectName(objectName);
     connect(m_exit, &QPushButton::clicked, this, &ScreenPattern::closeScreen);
@@ -112,7 +113,7 @@ void ScreenPattern::keyPressEvent(QKeyEvent* event)
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             target = m_execute;
-        else if (event->key() == Qt::Key_Escape)
+        else if (event->key() == Qt::Key_Escape && m_exitByEscape)
             target = m_exit;
     }
     if (target && !target->isHidden() && target->isEnabled()) {

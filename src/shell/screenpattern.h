@@ -47,9 +47,9 @@ public slots:
 protected:
     // The button that Enter presses (shown as the default button).
     QPushButton* makeExecuteButton(const QString& objectName, const QString& text = QStringLiteral("تنفيذ Enter"));
-    // The button that Esc presses; it closes the screen.
+    // The button that closes the screen; Esc presses it unless `byEscape` is false.
     QPushButton* makeExitButton(const QString& objectName = QStringLiteral("form_1_exit"),
-                                const QString& text = QStringLiteral("خروج Esc"));
+                                const QString& text = QStringLiteral("خروج Esc"), bool byEscape = true);
 
     // Fixes the size: the width given at construction, the height the layout needs.
     void fixSize();
@@ -74,4 +74,5 @@ private:
     bool m_changed = false;
     QPushButton* m_execute = nullptr;
     QPushButton* m_exit = nullptr;
+    bool m_exitByEscape = true;
 };

@@ -1,6 +1,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTime>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
@@ -8,6 +9,7 @@
 #include "screendriver.h"
 #include "setup/belltimesmodel.h"
 #include "shell/bell.h"
+#include "shell/belltimer.h"
 #include "store/programvalues.h"
 
 namespace {
@@ -70,6 +72,8 @@ TEST(TimeSetupForm, AnEmptyTableOffersALineAndClosingSetsTheBell)
     ScriptedMessages messages;
     setBellClock(QTime(8, 0));
     programValues().bellPending = false;
+    QTimer timer1;
+    setBellTimer(&timer1);
     {
         ScreenDriver d("TIME_SETUP_FORM");
         auto* table = d.get<QTableView>("Table1");
@@ -85,6 +89,9 @@ TEST(TimeSetupForm, AnEmptyTableOffersALineAndClosingSetsTheBell)
         d.click("form_1_exit");
     }
     setBellClock(QTime());
+    setBellTimer(nullptr);
+    EXPECT_TRUE(timer1.isActive());
+    EXPECT_EQ(timer1.interval(), 10000);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(bells(folder.main()), (QList<QVariantList>{{QStringLiteral("09:15:00"), QStringLiteral("الحصة الثالثة")}}));
     EXPECT_EQ(valueOf(folder.main(), QStringLiteral("SELECT TIMER_RING FROM INITIAL_SCHOOL_VALUE")).toInt(), 0);
