@@ -1,0 +1,169 @@
+#include "repairmodel.h"
+
+#include "construct/preparation.h"
+#include "construct/rules.h"
+
+RepairModel::RepairModel(int days, int periods, int sections)
+{
+    model.maxDay = days;
+    model.maxClass = periods;
+    GradeInfo g;
+    g.yearNo = 1;
+    g.name = QStringLiteral("الأول");
+    g.shortName = QStringLiteral("أول");
+    for (int d = 0; d < days; ++d)
+        g.periods[d] = periods;
+    g.inSchool = true;
+    g.sectionCount = sections;
+    model.grades.push_back(g);
+}
+
+void RepairModel::teacher(int number, int maxInDay, int maxTogether)
+{
+    TeacherInfo t;
+    t.teacherNo = number;
+    t.name = QStringLiteral("مدرس %1").arg(number);
+    t.maxInDay = maxInDay;
+    t.maxTogether = maxTogether;
+    t.suits.fill(true);
+    model.teachers.push_back(t);
+}
+
+int RepairModel::courseRow(const QString& course)
+{
+    const int name = model.internCourse(course);
+    for (int r = 0; r < int(model.courseRows.size()); ++r)
+        if (model.courseRows[r].course == name)
+            return r;
+    CourseRowInfo c;
+    c.id = int(model.courseRows.size()) + 1;
+    c.yearNo = 1;
+    c.course = name;
+    c.allowed.fill(true);
+    model.courseRows.push_back(c);
+    return int(model.courseRows.size()) - 1;
+}
+
+int RepairModel::assign(int teacherNo, int fasel, const QString& course, int count, int maxInDay)
+{
+    model.courseRows[courseRow(course)].count = count;
+    Assignment a;
+    a.id = int(model.assignments.size()) + 1;
+    a.teacherNo = teacherNo;
+    a.yearNo = 1;
+    a.fasel = fasel;
+    a.course = model.internCourse(course);
+    a.courseCount = count;
+    a.classMaxInDay = maxInDay;
+    model.assignments.push_back(a);
+    return int(model.assignments.size()) - 1;
+}
+
+void RepairModel::build()
+{
+    model.buildIndexes();
+    makeTeacherFinale(model);
+    makeFaselFinale(model);
+}
+
+void RepairModel::block(int teacherNo, std::initializer_list<int> at)
+{
+    for (int s : at)
+        model.setTeacherCell(model.teacherOfNo(teacherNo), s, CellValue::unsuitable());
+}
+
+void RepairModel::forbid(const QString& course, std::initializer_list<int> at)
+{
+    const int name = model.courseIndex(course);
+    for (CourseRowInfo& r : model.courseRows)
+        if (r.course == name)
+            for (int s : at)
+                r.allowed[s] = false;
+}
+
+void RepairModel::put(int teacherNo, int fasel, const QString& course, int slot, char kind)
+{
+    const int section = model.sectionOf(1, fasel);
+    const int c = model.internCourse(course);
+    model.setClassCell(section, slot, CellValue::code(teacherNo, c, kind));
+    model.setTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(model.sections[section].id, c, kind));
+    for (Assignment& a : model.assignments)
+        if (a.teacherNo == teacherNo && a.fasel == fasel && a.course == c) {
+            ++a.courseTake;
+            break;
+        }
+}
+
+void RepairModel::activity(int teacherNo, int fasel, const QString& course, int slot)
+{
+    const int c = model.internCourse(course);
+    model.setClassCell(model.sectionOf(1, fasel), slot, CellValue::code(-1, c));
+    model.setTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(-1, c));
+}
+
+RunContext& RepairModel::context(int maxDayValue, int maxClassValue)
+{
+    m_ctx = std::make_unique<RunContext>(model, *this);
+    m_ctx->setAllowances(maxDayValue, maxClassValue);
+    return *m_ctx;
+}
+
+Rules RepairModel::rules(int maxDayValue, int maxClassValue)
+{
+    return context(maxDayValue, maxClassValue).rules();
+}
+
+QString RepairModel::cls(int fasel, int slot) const
+{
+    return model.cellText(model.classCell(model.sectionOf(1, fasel), slot));
+}
+
+QString RepairModel::tch(int teacherNo, int slot) const
+{
+    return model.cellText(model.teacherCell(model.teacherOfNo(teacherNo), slot));
+}
+
+QString RepairModel::code(int teacherNo, const QString& course, char kind) const
+{
+    return model.cellText(CellValue::code(teacherNo, model.courseIndex(course), kind));
+}
+
+QString RepairModel::inconsistency() const
+{
+    for (int c = 0; c < int(model.sections.size()); ++c)
+        for (int s = 1; s <= 60; ++s) {
+            const CellValue v = model.classCell(c, s);
+            if (!v.isLesson() || v.number == -1)
+                continue;
+            const int t = model.teacherOfNo(v.number);
+            const CellValue expected = CellValue::code(model.sections[c].id, v.course, v.kind);
+            if (t < 0 || !(model.teacherCell(t, s) == expected))
+                return QStringLiteral("section %1 slot %2: teacher cell %3").arg(c + 1).arg(s).arg(
+                    t < 0 ? QStringLiteral("missing") : model.cellText(model.teacherCell(t, s)));
+        }
+    for (int t = 0; t < int(model.teachers.size()); ++t)
+        for (int s = 1; s <= 60; ++s) {
+            const CellValue v = model.teacherCell(t, s);
+            if (!v.isLesson() || v.number == -1)
+                continue;
+            const int c = model.sectionOfId(v.number);
+            const CellValue expected = CellValue::code(model.teachers[t].teacherNo, v.course, v.kind);
+            if (c < 0 || !(model.classCell(c, s) == expected))
+                return QStringLiteral("teacher %1 slot %2: class cell differs").arg(model.teachers[t].teacherNo).arg(s);
+        }
+    for (const Assignment& a : model.assignments) {
+        int n = 0;
+        for (int s = 1; s <= 60; ++s)
+            n += model.classCell(a.section, s) == CellValue::code(a.teacherNo, a.course, '1')
+                || model.classCell(a.section, s) == CellValue::code(a.teacherNo, a.course, '2');
+        if (n != a.courseTake)
+            return QStringLiteral("assignment %1: %2 cells, COURSE_TAKE %3").arg(a.id).arg(n).arg(a.courseTake);
+    }
+    return {};
+}
+
+bool RepairModel::unchangedSince(const TimetableCells& before) const
+{
+    const TimetableCells now = cells();
+    return now.classCells == before.classCells && now.teacherCells == before.teacherCells;
+}
