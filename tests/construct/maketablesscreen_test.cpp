@@ -1,0 +1,186 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/datafolder.h"
+#include "common/scriptedmessages.h"
+#include "construct/failurereport.h"
+#include "construct/maketablesscreen.h"
+#include "schoolfixture.h"
+#include "store/database.h"
+
+namespace {
+
+const QString Math = QStringLiteral("رياضيات");
+
+template <typename T>
+T* control(QWidget& screen, const char* name)
+{
+    T* w = screen.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+TEST(MakeTablesScreen, ControlsAndCaptions)
+{
+    TestDataFolder folder;
+    MakeTablesScreen screen;
+    EXPECT_EQ(screen.objectName(), QStringLiteral("MAKE_TABLES"));
+    EXPECT_EQ(screen.windowTitle(), QStringLiteral("عمل الجدول"));
+    EXPECT_EQ(screen.layoutDirection(), Qt::RightToLeft);
+
+    struct Button {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"THINKING", "تفكير"}, {"form_1_exit", "خروج"}, {"TAHSEEN", "تحسين"},
+                   {"Command2", "فحص"},   {"STOP_RUN", "ايقاف"}};
+    for (const Button& b : buttons) {
+        if (auto* w = control<QPushButton>(screen, b.name)) {
+            EXPECT_EQ(w->text(), QString::fromUtf8(b.caption)) << b.name;
+        }
+    }
+
+    struct Box {
+        const char* name;
+        const char* unticked;
+        const char* ticked;
+    } boxes[] = {
+        {"USE_HAND_TAB", "بدون اعتماد الجدول اليدوي", "باعتماد الجدول اليدوي"},
+        {"CHECK_ALARM", "اعادة التفكير باستمرار", "التنبيه عند اعادة التفكير"},
+        {"ChkDeleteCourceRules", "تجاوز الشروط على مادة", "تجاوز الشروط على مادة"},
+        {"ChkDeleteTeacherRules", "تجاوز رغبات المدرسين", "تجاوز رغبات المدرسين"},
+        {"WITH_MAX_IN_DAY", "بدون اعتماد الحصص المتعاقبة وعدد الحصص باليوم",
+         " اعتماد الحصص المتعاقبة وعدد الحصص باليوم"},
+    };
+    for (const Box& b : boxes) {
+        auto* w = control<QCheckBox>(screen, b.name);
+        if (!w)
+            continue;
+        EXPECT_EQ(w->text(), QString::fromUtf8(b.unticked)) << b.name;
+        w->setChecked(true);
+        EXPECT_EQ(w->text(), QString::fromUtf8(b.ticked)) << b.name;
+        w->setChecked(false);
+        EXPECT_EQ(w->text(), QString::fromUtf8(b.unticked)) << b.name;
+    }
+
+    EXPECT_TRUE(control<QCheckBox>(screen, "WITH_MAX_IN_DAY")->isHidden());
+    EXPECT_TRUE(control<QProgressBar>(screen, "Gauge1")->isHidden());
+    EXPECT_FALSE(control<QLabel>(screen, "G_LABEL")->isVisibleTo(&screen));
+    EXPECT_FALSE(control<QPushButton>(screen, "STOP_RUN")->isEnabled());
+    for (const char* name : {"LEVEL_NAME", "TRY_C", "TIME_TEXT"})
+        control<QLabel>(screen, name);
+}
+
+TEST(MakeTablesScreen, AllowanceBoxesAndTheirLabels)
+{
+    TestDataFolder folder;
+    MakeTablesScreen screen;
+    auto* dayBox = control<QSpinBox>(screen, "FWMAX_DAY");
+    auto* dayLabel = control<QLabel>(screen, "MAX_DAY");
+    auto* classBox = control<QSpinBox>(screen, "FWMAX_CLASS");
+    auto* classLabel = control<QLabel>(screen, "MAX_CLASS");
+    EXPECT_EQ(dayLabel->text(), QStringLiteral("0"));
+    EXPECT_EQ(classLabel->text(), QStringLiteral("0"));
+    dayBox->setValue(3);
+    EXPECT_EQ(dayLabel->text(), QStringLiteral("3"));
+    dayBox->setValue(-1);
+    EXPECT_EQ(dayLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(dayBox->value(), 1);
+    classBox->setValue(2);
+    EXPECT_EQ(screen.maxClassLabelValue(), 2);
+    classBox->setValue(-2);
+    EXPECT_EQ(classLabel->text(), QStringLiteral("0"));
+    EXPECT_EQ(classBox->value(), 0);
+}
+
+// One section, one teacher; the course is allowed in `allowed` slots only.
+void smallSchool(Database& db, bool placeable)
+{
+    SchoolFixture f(db);
+    f.school(5, 7);
+    const int g = f.grade(QStringLiteral("الأول"), 1, 7);
+    const int t = f.teacher(QStringLiteral("أحمد"));
+    const int row = f.course(g, Math, 3);
+    if (!placeable)
+        f.courseOnly(row, {});
+    f.assign(t, g, 1, Math);
+    f.exec(QStringLiteral("INSERT INTO FASEL_FINAL (ID, YEAR_NO, FASEL_NO) VALUES (9, 9, 9)"));
+}
+
+int sectionRows(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM FASEL_FINAL WHERE ID = 1")).toInt();
+}
+
+TEST(MakeTablesScreen, ARunEndsWithTheSuccessMessage)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), true);
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+    control<QPushButton>(screen, "THINKING")->click();
+
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions[0], confirmRunText());
+    EXPECT_EQ(messages.titles[0], QStringLiteral("رسالة تنبيه"));
+    EXPECT_EQ(messages.shown, QStringList{successText()});
+    EXPECT_EQ(successText(), QStringLiteral("انتهت العملية بنجاح\nيرجى عمل تحسين لتحقيق الشروط كاملة"));
+    EXPECT_EQ(sectionRows(folder.main()), 1);
+    EXPECT_EQ(control<QLabel>(screen, "TRY_C")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(control<QPushButton>(screen, "THINKING")->isEnabled());
+    EXPECT_TRUE(control<QProgressBar>(screen, "Gauge1")->isHidden());
+}
+
+TEST(MakeTablesScreen, CancelAtTheFirstQuestionLeavesTheTables)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), true);
+    ScriptedMessages messages;
+    messages.answer({Messages::Cancel});
+    MakeTablesScreen screen;
+    control<QPushButton>(screen, "THINKING")->click();
+    EXPECT_EQ(sectionRows(folder.main()), 0);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST(MakeTablesScreen, TheFailureQuestionAndGivingUp)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), false);
+    ScriptedMessages messages;
+    messages.answer({Messages::Ok, Messages::Ok, Messages::Cancel});
+    MakeTablesScreen screen;
+    control<QCheckBox>(screen, "CHECK_ALARM")->setChecked(true);
+    control<QPushButton>(screen, "THINKING")->click();
+
+    ASSERT_EQ(messages.questions.size(), 3);
+    EXPECT_TRUE(messages.questions[1].startsWith(QStringLiteral("لم أتمكن من عمل الجدول هل تريد اعادة التفكير")));
+    EXPECT_TRUE(messages.questions[2].endsWith(QStringLiteral("أحمد     3")));
+    EXPECT_EQ(control<QLabel>(screen, "TRY_C")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(control<QPushButton>(screen, "THINKING")->isEnabled());
+    EXPECT_EQ(sectionRows(folder.main()), 1);
+}
+
+TEST(MakeTablesScreen, ClosingTheScreenEndsAnEndlessRunCleanly)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), false);
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+    screen.show();
+    QTimer::singleShot(200, &screen, [&screen] { screen.close(); });
+    control<QPushButton>(screen, "THINKING")->click();
+
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_FALSE(screen.isRunning());
+    EXPECT_GT(control<QLabel>(screen, "TRY_C")->text().toInt(), 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(sectionRows(folder.main()), 1);
+}
+
+}  // namespace
