@@ -31,6 +31,7 @@ struct Arguments {
     RunLimits limits;
     bool manual = false;
     bool alarm = false;
+    bool noRepair = false;   // only the stages before the repair stages (for measuring them)
 };
 
 bool parse(const QStringList& args, Arguments& out, QString& error)
@@ -68,6 +69,8 @@ bool parse(const QStringList& args, Arguments& out, QString& error)
             out.manual = true;
         } else if (a == QLatin1String("--alarm")) {
             out.alarm = true;
+        } else if (a == QLatin1String("--no-repair")) {
+            out.noRepair = true;
         } else if (a.startsWith(QLatin1String("--")) || !out.folder.isEmpty()) {
             error = QStringLiteral("unknown argument: ") + a;
             return false;
@@ -128,7 +131,7 @@ int benchConstruct(const QStringList& args)
     BenchObserver observer;
     observer.screen.useHandTable = a.manual;
     observer.screen.checkAlarm = a.alarm;
-    ConstructionDriver driver(db, observer);
+    ConstructionDriver driver(db, observer, a.noRepair ? RepairStages{} : programRepairStages());
     driver.setLimits(a.limits);
     const RunResult r = driver.run();
     if (r.end == RunEnd::Failed) {

@@ -92,7 +92,9 @@ TEST(ConstructCommand, ASuccessfulRunAndAStoppedOne)
     EXPECT_EQ(r.value(QStringLiteral("tries")).toInt(), 3);
     EXPECT_EQ(r.value(QStringLiteral("remaining")).toInt(), 6);
 
-    ASSERT_EQ(runBench({QStringLiteral("construct"), folder.path(), QStringLiteral("--tries-only"), QStringLiteral("4")}, &out),
+    ASSERT_EQ(runBench({QStringLiteral("construct"), folder.path(), QStringLiteral("--tries-only"), QStringLiteral("4"),
+                        QStringLiteral("--no-repair")},
+                       &out),
               1);
     r = json(out);
     EXPECT_EQ(r.value(QStringLiteral("tries")).toInt(), 4);
