@@ -175,8 +175,11 @@ QWidget* MainWindow::openScreen(const QString& screenName)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());
     window->setLayoutDirection(Qt::RightToLeft);
-    window->adjustSize();
-    window->setFixedSize(window->size());
+    // The screen keeps the size it gave itself (or its natural size); the
+    // child window adds its frame and title bar around it.
+    const QSize inner = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
+    const QMargins frame = window->contentsMargins();
+    window->setFixedSize(inner.grownBy(frame));
     window->move(std::max(0, (m_mdi->viewport()->width() - window->width()) / 2), ScreenTop);
     m_screens.insert(screenName, window);
     // A screen that closes itself (its own exit button) takes its child window

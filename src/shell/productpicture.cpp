@@ -57,7 +57,7 @@ QPixmap productPicture(const QString& title)
     drawGrid(p, card.adjusted(14, 14, -14, -14), 6, 7, 5, 4);
 
     // The title, a line under it and a motto, on the right, set right to left.
-    QTextOption option(Qt::AlignRight | Qt::AlignTop);
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WordWrap);
     const qreal right = size.width() - 24;

@@ -204,6 +204,7 @@ TEST(MainWindow, ScreensOpenOnceAsFixedChildWindowsCentredAtTheTop)
     QMdiSubWindow* sub = window.openSubWindow(QStringLiteral("TEST_SCREEN"));
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    EXPECT_EQ(first->size(), QSize(300, 200));
     EXPECT_EQ(sub->y(), 1);
     EXPECT_LE(std::abs(sub->x() + sub->width() / 2 - window.mdiArea()->viewport()->width() / 2), 1);
     EXPECT_FALSE(sub->windowIcon().isNull());
