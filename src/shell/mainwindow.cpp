@@ -231,6 +231,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     m_timer1->stop();
     event->accept();
+    // The program ends, whatever other window may still stand.
+    QCoreApplication::quit();
 }
 
 void MainWindow::endProgram()
