@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "bench/commands.h"
+#include "bench/improvereport.h"
+#include "bench/stagetrace.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
 #include "shell/random.h"
@@ -32,6 +34,9 @@ struct Arguments {
     bool manual = false;
     bool alarm = false;
     bool noRepair = false;   // only the stages before the repair stages (for measuring them)
+    bool improve = false;    // the improvement pass after a complete run
+    int maxDayAllowance = 0;   // MAX_DAY_VALUE of the pass
+    int maxRunAllowance = 0;   // MAX_CLASS_VALUE of the pass
 };
 
 bool parse(const QStringList& args, Arguments& out, QString& error)
@@ -71,6 +76,14 @@ bool parse(const QStringList& args, Arguments& out, QString& error)
             out.alarm = true;
         } else if (a == QLatin1String("--no-repair")) {
             out.noRepair = true;
+        } else if (a == QLatin1String("--improve")) {
+            out.improve = true;
+        } else if (a == QLatin1String("--max-day-allowance")) {
+            if (!value(out.maxDayAllowance, [](const QString& s, bool& ok) { return s.toInt(&ok); }))
+                return false;
+        } else if (a == QLatin1String("--max-run-allowance")) {
+            if (!value(out.maxRunAllowance, [](const QString& s, bool& ok) { return s.toInt(&ok); }))
+                return false;
         } else if (a.startsWith(QLatin1String("--")) || !out.folder.isEmpty()) {
             error = QStringLiteral("unknown argument: ") + a;
             return false;
@@ -131,7 +144,8 @@ int benchConstruct(const QStringList& args)
     BenchObserver observer;
     observer.screen.useHandTable = a.manual;
     observer.screen.checkAlarm = a.alarm;
-    ConstructionDriver driver(db, observer, a.noRepair ? RepairStages{} : programRepairStages());
+    StageTrace trace(observer);
+    ConstructionDriver driver(db, trace.observer(), trace.stages(a.noRepair ? RepairStages{} : programRepairStages()));
     driver.setLimits(a.limits);
     const RunResult r = driver.run();
     if (r.end == RunEnd::Failed) {
@@ -152,6 +166,16 @@ int benchConstruct(const QStringList& args)
                        .arg(*a.limits.seed);
     if (a.limits.exactTries > 0)
         json += QStringLiteral(", \"ms_per_try\":%1").arg(median(r.tryMilliseconds), 0, 'f', 4);
+    json += trace.json(r.remaining == 0, r.tries);
+    if (a.improve && success) {
+        QString improved;
+        if (const DbError ie = improveAndReport(db, observer, a.maxDayAllowance, a.maxRunAllowance, improved); ie) {
+            benchError(QStringLiteral("construct: database error ") + QString::number(ie.number) + QStringLiteral(" ")
+                       + ie.text);
+            return 2;
+        }
+        json += improved;
+    }
     json += QLatin1Char('}');
     QTextStream(stdout) << json << '\n';
     return success ? 0 : 1;

@@ -11,7 +11,8 @@ void usage()
                            " --tightness T --pairs --activities --breaks]\n"
                            "       timetable-bench sample DIR\n"
                            "       timetable-bench construct DIR [--seed S] [--max-seconds T] [--max-tries N]"
-                           " [--manual] [--alarm]\n";
+                           " [--manual] [--alarm]\n"
+                           "           [--improve [--max-day-allowance A] [--max-run-allowance B]]\n";
 }
 }  // namespace
 

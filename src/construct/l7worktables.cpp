@@ -12,9 +12,15 @@ DbError RandomWorkTables::store(const std::vector<int>& freeList, const std::vec
 
 DbError RandomWorkTables::write(const std::vector<int>& freeList, const std::vector<int>& targetList)
 {
-    if (!m_db.isOpen())
+    if (!m_db.isOpen()) {
         if (DbError e = openDataFile(m_db, FileName::Print); e)
             return e;
+        // Work rows rewritten at every stage: no waiting for the disk. A crash
+        // of the program still leaves the file sound; a power cut may lose
+        // the last lists, which nothing needs after a run.
+        if (DbError e = m_db.exec(QStringLiteral("PRAGMA synchronous = OFF")); e)
+            return e;
+    }
     Transaction tx(m_db);
     if (tx.beginError().failed())
         return tx.beginError();

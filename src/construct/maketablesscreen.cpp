@@ -16,6 +16,7 @@
 #include "construct/constructiondriver.h"
 #include "construct/failurereport.h"
 #include "construct/repairhooks.h"
+#include "construct/teachererrorlist.h"
 #include "shell/messages.h"
 #include "store/datafiles.h"
 
@@ -163,6 +164,9 @@ void MakeTablesScreen::build()
         if (const ScreenActions actions = programScreenActions(); actions.check)
             actions.check(*this);
     });
+
+    // What "فحص" finds.
+    panel->addWidget(new TeacherErrorList(this));
 
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "construct/teachercheck.h"
+
+class QLabel;
+class QTreeWidget;
+
+// What "فحص" found, on the construction screen: the rows of TEACHER_ERROR
+// (teacher, day, the day's lessons when over the daily limit, the longest
+// run), or a line saying that every teacher keeps the limits. Empty until
+// the first check.
+class TeacherErrorList : public QWidget {
+    Q_OBJECT
+public:
+    explicit TeacherErrorList(QWidget* parent = nullptr);
+
+    void showRows(const std::vector<TeacherErrorRow>& rows);
+
+    static QString withinLimitsText();
+
+private:
+    QLabel* m_note = nullptr;
+    QTreeWidget* m_list = nullptr;
+};

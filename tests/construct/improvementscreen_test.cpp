@@ -1,0 +1,133 @@
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/datafolder.h"
+#include "common/scriptedmessages.h"
+#include "construct/failurereport.h"
+#include "construct/maketablesscreen.h"
+#include "construct/teachererrorlist.h"
+#include "resulttables.h"
+#include "schoolfixture.h"
+#include "store/database.h"
+#include "store/datafiles.h"
+#include "store/programvalues.h"
+
+namespace {
+
+const QString Improved = QStringLiteral("تم اجراء بعض التحسينات على");
+const QString NothingImproved = QStringLiteral("لم أتمكن من اجراء أي تحسين");
+
+template <typename T>
+T* control(QWidget& screen, const char* name)
+{
+    T* w = screen.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+int missingLessons(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT coalesce(sum(COURSE_COUNT - COURSE_TAKE), 0) FROM TEACHER_COURSE"
+                                    " WHERE FASEL <> 0"))
+        .toInt();
+}
+
+int storedErrors()
+{
+    Database p;
+    EXPECT_FALSE(openDataFile(p, FileName::Print).failed());
+    return p.scalar(QStringLiteral("SELECT count(*) FROM TEACHER_ERROR")).toInt();
+}
+
+void expectIdle(MakeTablesScreen& screen)
+{
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(control<QProgressBar>(screen, "Gauge1")->isHidden());
+    for (const char* name : {"THINKING", "TAHSEEN", "Command2"})
+        EXPECT_TRUE(control<QPushButton>(screen, name)->isEnabled()) << name;
+}
+
+TEST(ImprovementScreen, TheSampleSchoolIsBuiltImprovedAndChecked)
+{
+    if (!QFileInfo::exists(QStringLiteral(TIMETABLE_BENCH)))
+        GTEST_SKIP() << "timetable-bench is not built";
+    TestDataFolder folder;
+    QString err;
+    ASSERT_EQ(runBench({QStringLiteral("sample"), folder.path()}, nullptr, &err), 0) << err.toStdString();
+    Database& db = folder.main();
+    ASSERT_FALSE(loadProgramValues(db).failed());
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+
+    control<QPushButton>(screen, "THINKING")->click();
+    ASSERT_EQ(messages.shown, QStringList{successText()});
+    EXPECT_EQ(missingLessons(db), 0);
+    EXPECT_EQ(resultTableProblems(db), QStringList());
+
+    auto* list = control<QTreeWidget>(screen, "TEACHER_ERROR_LIST");
+    control<QPushButton>(screen, "Command2")->click();
+    const int before = list->topLevelItemCount();
+    EXPECT_EQ(before, storedErrors());
+    ASSERT_GT(before, 0) << "the sample school keeps every limit; nothing to improve";
+
+    control<QPushButton>(screen, "TAHSEEN")->click();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_TRUE(messages.shown[1].startsWith(Improved + QLatin1Char('\n'))) << messages.shown[1].toStdString();
+    expectIdle(screen);
+    EXPECT_EQ(missingLessons(db), 0);
+    EXPECT_EQ(resultTableProblems(db), QStringList());
+
+    control<QPushButton>(screen, "Command2")->click();
+    EXPECT_LT(list->topLevelItemCount(), before);
+    EXPECT_EQ(list->topLevelItemCount(), storedErrors());
+    EXPECT_EQ(messages.shown.size(), 2);
+    expectIdle(screen);
+}
+
+// One teacher with three lessons in a row, limit 3: nothing to report or improve.
+TEST(ImprovementScreen, SaysSoWhenEveryTeacherKeepsTheLimits)
+{
+    TestDataFolder folder;
+    SchoolFixture f(folder.main());
+    f.school(2, 4);
+    const int g = f.grade(QStringLiteral("الأول"), 1, 4);
+    const int t = f.teacher(QStringLiteral("أحمد"), 4, 3);
+    f.course(g, QStringLiteral("رياضيات"), 3);
+    f.assign(t, g, 1, QStringLiteral("رياضيات"));
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+    control<QPushButton>(screen, "THINKING")->click();
+    ASSERT_EQ(messages.shown, QStringList{successText()});
+
+    control<QPushButton>(screen, "Command2")->click();
+    EXPECT_EQ(control<QTreeWidget>(screen, "TEACHER_ERROR_LIST")->topLevelItemCount(), 0);
+    EXPECT_EQ(control<QLabel>(screen, "TEACHER_ERROR_NOTE")->text(), TeacherErrorList::withinLimitsText());
+
+    control<QPushButton>(screen, "TAHSEEN")->click();
+    EXPECT_EQ(messages.shown.last(), NothingImproved);
+    expectIdle(screen);
+}
+
+TEST(ImprovementScreen, AnErrorBringsThePointerTheBarAndTheButtonsBack)
+{
+    TestDataFolder folder;
+    SchoolFixture f(folder.main());
+    f.school(2, 4);
+    f.exec(QStringLiteral("DROP TABLE TEACHER_FINAL"));
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+
+    for (const char* button : {"TAHSEEN", "Command2"}) {
+        control<QPushButton>(screen, button)->click();
+        ASSERT_FALSE(messages.shown.isEmpty()) << button;
+        EXPECT_TRUE(messages.shown.last().startsWith(QStringLiteral("خطأ غير متوقع رقم "))) << button;
+        expectIdle(screen);
+    }
+}
+
+}  // namespace
