@@ -166,7 +166,7 @@ int benchConstruct(const QStringList& args)
                        .arg(*a.limits.seed);
     if (a.limits.exactTries > 0)
         json += QStringLiteral(", \"ms_per_try\":%1").arg(median(r.tryMilliseconds), 0, 'f', 4);
-    json += trace.json(r.remaining == 0, r.tries);
+    json += trace.json(r.remaining == 0, r.tries, r.remaining);
     if (a.improve && success) {
         QString improved;
         if (const DbError ie = improveAndReport(db, observer, a.maxDayAllowance, a.maxRunAllowance, improved); ie) {

@@ -52,6 +52,12 @@ RepairStages StageTrace::stages(RepairStages inner)
 
 void StageTrace::tryStarted(int tries)
 {
+    if (tries > 1 && m_model) {
+        const int left = missing(*m_model);
+        m_endMin = m_endMin < 0 ? left : std::min(m_endMin, left);
+        m_endSum += left;
+        ++m_ended;
+    }
     m_firstStageOfTry = true;
     m_lastStage.clear();
     m_inner.tryStarted(tries);
@@ -59,6 +65,7 @@ void StageTrace::tryStarted(int tries)
 
 void StageTrace::before(RunContext& ctx)
 {
+    m_model = &ctx.model();
     m_before = missing(ctx.model());
     if (m_firstStageOfTry) {
         m_firstStageOfTry = false;
@@ -75,14 +82,18 @@ void StageTrace::after(RunContext& ctx, const QString& stage)
         m_lastStage = stage;
 }
 
-QString StageTrace::json(bool complete, int tries) const
+QString StageTrace::json(bool complete, int tries, int remaining) const
 {
+    const int endMin = m_endMin < 0 ? remaining : std::min(m_endMin, remaining);
     QString out;
     if (complete)
         out += QStringLiteral(", \"last_stage\":\"%1\"")
                    .arg(m_lastStage.isEmpty() ? QStringLiteral("L1_MAKE_FIRST_TABLE_1") : m_lastStage);
     out += QStringLiteral(", \"left_after_first_placement\":%1")
                .arg(m_triesWithRepair ? m_leftAfterFirst / m_triesWithRepair : 0.0, 0, 'f', 2);
+    out += QStringLiteral(", \"left_at_end_min\":%1, \"left_at_end_mean\":%2")
+               .arg(endMin)
+               .arg(double(m_endSum + remaining) / (m_ended + 1), 0, 'f', 2);
     out += QStringLiteral(", \"placed_per_try\":{");
     bool first = true;
     for (const auto& [stage, placed] : m_placed) {

@@ -6,6 +6,8 @@
 #include "construct/repairhooks.h"
 #include "construct/runcontext.h"
 
+class RunModel;
+
 // Follows a construction run for the benchmark: what is left after the first
 // placement, how many lessons each repair stage places, and which stage placed
 // the last lesson of the last try. Put observer() and stages() into the driver.
@@ -17,9 +19,11 @@ public:
     // The stages, each wrapped to count what it places.
     RepairStages stages(RepairStages inner);
 
-    // ,"last_stage":"...","left_after_first_placement":x,"placed_per_try":{...}
-    // (last_stage only for a complete last try).
-    QString json(bool complete, int tries) const;
+    // ,"last_stage":"...","left_after_first_placement":x,"left_at_end_min":n,
+    // "left_at_end_mean":x,"placed_per_try":{...} (last_stage only for a
+    // complete last try; the end figures over the tries before the last one
+    // and the last one's `remaining`).
+    QString json(bool complete, int tries, int remaining) const;
 
     // RunObserver: everything goes to the inner observer.
     ScreenOptions options() override { return m_inner.options(); }
@@ -42,4 +46,8 @@ private:
     double m_leftAfterFirst = 0;  // sum over tries that reached a repair stage
     int m_triesWithRepair = 0;
     std::map<QString, long> m_placed;
+    const RunModel* m_model = nullptr;
+    int m_endMin = -1;
+    long m_endSum = 0;
+    int m_ended = 0;
 };
