@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QMap>
+
 #include "bench/benchrandom.h"
 #include "bench/schoollayout.h"
 #include "bench/teachernames.h"
@@ -89,6 +91,7 @@ private:
     int pairRoom(const SchoolGrade& grade) const;
     bool addTeachers(QString* error);
     void addSupervisors();
+    void limitPairs();
     void addTexts();
     void takeRoom(const HiddenTimetable& hidden);
 
@@ -407,6 +410,45 @@ void Builder::addSupervisors()
     }
 }
 
+// A teacher can't give more pairs than a week of its grades holds side by
+// side, nor nearly as many and still fit its single lessons: while a teacher
+// has more than half that room in pairs, the grade course that gives it the
+// most is given in single periods instead.
+void Builder::limitPairs()
+{
+    for (;;) {
+        QList<int> pairs(m_school.teachers.size(), 0);
+        QList<int> room(m_school.teachers.size(), 60);
+        for (const SchoolAssignment& a : m_school.assignments) {
+            const SchoolGradeCourse& c = m_school.gradeCourseOf(a);
+            if (a.activity || !c.together())
+                continue;
+            pairs[a.teacher] += std::min(c.togetherNumber / 2, c.count / 2);
+            room[a.teacher] = std::min(room[a.teacher], pairRoom(m_school.grades[a.grade]));
+        }
+        int crowded = -1;
+        for (int t = 0; t < pairs.size() && crowded < 0; ++t) {
+            if (pairs[t] > room[t] / 2)
+                crowded = t;
+        }
+        if (crowded < 0)
+            return;
+        QMap<std::pair<int, int>, int> byCourse;   // (grade, course) -> the teacher's pairs in it
+        for (const SchoolAssignment& a : m_school.assignments) {
+            const SchoolGradeCourse& c = m_school.gradeCourseOf(a);
+            if (a.teacher == crowded && !a.activity && c.together())
+                byCourse[{a.grade, a.course}] += std::min(c.togetherNumber / 2, c.count / 2);
+        }
+        auto most = byCourse.cbegin();
+        for (auto i = byCourse.cbegin(); i != byCourse.cend(); ++i) {
+            if (i.value() > most.value())
+                most = i;
+        }
+        SchoolGrade& grade = m_school.grades[most.key().first];
+        grade.courses[grade.courseIndex(most.key().second)].togetherNumber = 0;
+    }
+}
+
 void Builder::addTexts()
 {
     static const QStringList scholars = {
@@ -530,6 +572,7 @@ GeneratedSchool Builder::build()
         return out;
     }
     addSupervisors();
+    limitPairs();
     addTexts();
 
     if (!SchoolLayout::run(m_school, m_random.next(), out.hidden, &out.error))

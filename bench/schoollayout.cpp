@@ -1,6 +1,7 @@
 #include "bench/schoollayout.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "bench/benchrandom.h"
 #include "bench/hiddentimetable.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+// Attempts with the teachers' caps, then attempts without them.
+constexpr int CappedAttempts = 2;
 constexpr int Attempts = 6;
 
 // The held an activity course of a grade is held in: its allowed held.
@@ -31,84 +34,109 @@ int SchoolLayout::dayCapOf(int load, int days, int periods)
     return std::min(periods, std::max(2, (load + days - 1) / days + 1));
 }
 
-int SchoolLayout::runCapOf(int periods)
+int SchoolLayout::runCapOf(int load, int days, int periods)
 {
-    return std::min(periods, 4);
+    // Four in a row, unless the load needs longer runs to fit with a period to spare each day.
+    const int dayCap = dayCapOf(load, days, periods);
+    for (int run = std::min(periods, 4); run < periods; ++run) {
+        const int perDay = std::min(dayCap, periods - periods / (run + 1));
+        if (days * perDay >= std::min(load + days, days * periods))
+            return run;
+    }
+    return periods;
 }
 
 bool SchoolLayout::run(School& school, std::uint64_t seed, HiddenTimetable& hidden, QString* error)
 {
-    TimetableLayout layout(school.days);
-    for (int t = 0; t < school.teachers.size(); ++t) {
-        const SchoolTeacher& teacher = school.teachers[t];
-        layout.addTeacher(dayCapOf(school.loadOf(t), school.days, school.periods), runCapOf(school.periods));
-        for (int slot = 1; slot <= 60; ++slot) {
-            if (!teacher.suits[slot])
-                layout.forbidTeacher(t, slot);
-        }
-    }
-
-    // Sections in grade order; the first section of grade g is firstSection[g].
+    // Sections in grade order, with their activities.
     QList<int> firstSection;
     hidden.sections.clear();
     for (int g = 0; g < school.grades.size(); ++g) {
         const SchoolGrade& grade = school.grades[g];
-        QList<int> breaks;
-        if (grade.rest1)
-            breaks << grade.class1;
-        if (grade.rest2)
-            breaks << grade.class2;
         firstSection << static_cast<int>(hidden.sections.size());
         for (int f = 1; f <= grade.sections; ++f) {
-            const int section = layout.addSection(grade.dayPeriods, breaks);
             HiddenSection hs;
             hs.grade = g;
             hs.section = f;
             for (const SchoolGradeCourse& c : grade.courses) {
-                if (!c.activity)
-                    continue;
-                for (int slot : activitySlots(school, grade, c)) {
-                    layout.fixSection(section, slot);
-                    hs.cells[slot] = HiddenCell{c.course, -1, true};
+                if (c.activity) {
+                    for (int slot : activitySlots(school, grade, c))
+                        hs.cells[slot] = HiddenCell{c.course, -1, true};
                 }
             }
             hidden.sections << hs;
         }
     }
-
     QList<int> trackAssignment;
     for (int i = 0; i < school.assignments.size(); ++i) {
-        const SchoolAssignment& a = school.assignments[i];
-        const SchoolGrade& grade = school.grades[a.grade];
-        const SchoolGradeCourse& course = school.gradeCourseOf(a);
-        if (a.activity) {
-            for (int slot : activitySlots(school, grade, course))
-                layout.occupyTeacher(a.teacher, slot);
-            continue;
-        }
-        TimetableLayout::SlotFlags forbidden{};
-        for (int slot = 1; slot <= 60; ++slot)
-            forbidden[slot] = !course.allowed[slot];
-        const int pairs = course.together() ? std::min(course.togetherNumber / 2, course.count / 2) : 0;
-        layout.addTrack(firstSection[a.grade] + a.section - 1, a.teacher, course.count, pairs,
-                        school.classMaxInDay(a), forbidden);
-        trackAssignment << i;
+        if (!school.assignments[i].activity)
+            trackAssignment << i;
     }
 
+    // The teachers' daily and consecutive caps keep the timetable realistic;
+    // when no timetable is found with them, the later attempts go without.
+    auto build = [&](TimetableLayout& layout, bool capped) {
+        for (int t = 0; t < school.teachers.size(); ++t) {
+            const int load = school.loadOf(t);
+            const int run = runCapOf(load, school.days, school.periods);
+            layout.addTeacher(capped ? dayCapOf(load, school.days, school.periods) : school.periods,
+                              capped && run < school.periods ? run : 10);
+            for (int slot = 1; slot <= 60; ++slot) {
+                if (!school.teachers[t].suits[slot])
+                    layout.forbidTeacher(t, slot);
+            }
+        }
+        for (int g = 0; g < school.grades.size(); ++g) {
+            const SchoolGrade& grade = school.grades[g];
+            QList<int> breaks;
+            if (grade.rest1)
+                breaks << grade.class1;
+            if (grade.rest2)
+                breaks << grade.class2;
+            for (int f = 1; f <= grade.sections; ++f) {
+                const int section = layout.addSection(grade.dayPeriods, breaks);
+                for (const SchoolGradeCourse& c : grade.courses) {
+                    if (c.activity) {
+                        for (int slot : activitySlots(school, grade, c))
+                            layout.fixSection(section, slot);
+                    }
+                }
+            }
+        }
+        for (const SchoolAssignment& a : school.assignments) {
+            const SchoolGradeCourse& course = school.gradeCourseOf(a);
+            if (a.activity) {
+                for (int slot : activitySlots(school, school.grades[a.grade], course))
+                    layout.occupyTeacher(a.teacher, slot);
+                continue;
+            }
+            TimetableLayout::SlotFlags forbidden{};
+            for (int slot = 1; slot <= 60; ++slot)
+                forbidden[slot] = !course.allowed[slot];
+            const int pairs = course.together() ? std::min(course.togetherNumber / 2, course.count / 2) : 0;
+            layout.addTrack(firstSection[a.grade] + a.section - 1, a.teacher, course.count, pairs,
+                            school.classMaxInDay(a), forbidden);
+        }
+    };
+
     BenchRandom seeds(seed);
+    const long steps = 50000 + 150L * school.basicLessons();
+    std::unique_ptr<TimetableLayout> layout;
     bool solved = false;
-    const long steps = 200000 + 400L * school.basicLessons();
-    for (int attempt = 0; attempt < Attempts && !solved; ++attempt)
-        solved = layout.solve(seeds.next(), steps);
+    for (int attempt = 0; attempt < Attempts && !solved; ++attempt) {
+        layout = std::make_unique<TimetableLayout>(school.days);
+        build(*layout, attempt < CappedAttempts);
+        solved = layout->solve(seeds.next(), steps);
+    }
     if (!solved) {
         if (error)
-            *error = QStringLiteral("no timetable found for this school (%1 rules still broken)").arg(layout.cost());
+            *error = QStringLiteral("no timetable found for this school (%1 rules still broken)").arg(layout->broken());
         return false;
     }
 
     for (int s = 0; s < hidden.sections.size(); ++s) {
         for (int slot = 1; slot <= 60; ++slot) {
-            const int track = layout.trackAt(s, slot);
+            const int track = layout->trackAt(s, slot);
             if (track < 0)
                 continue;
             const SchoolAssignment& a = school.assignments[trackAssignment[track]];

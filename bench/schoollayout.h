@@ -19,5 +19,5 @@ public:
 
     // The most periods in a day and in a row a teacher should be given.
     static int dayCapOf(int load, int days, int periods);
-    static int runCapOf(int periods);
+    static int runCapOf(int load, int days, int periods);
 };

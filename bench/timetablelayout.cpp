@@ -99,8 +99,8 @@ int TimetableLayout::runOver(int teacher, int day) const
     return std::max(0, longest - t.runCap);
 }
 
-// Adds (sign 1) or removes (sign -1) one lesson of a track and keeps the count
-// of broken rules up to date.
+// Adds (sign 1) or removes (sign -1) one lesson of a track and keeps the
+// count of broken rules, and their weighted sum, up to date.
 void TimetableLayout::lesson(int track, int slot, int sign)
 {
     const Track& k = m_tracks[track];
@@ -110,21 +110,76 @@ void TimetableLayout::lesson(int track, int slot, int sign)
     int& trackDay = m_trackDay[track][d];
     int& teacherDay = m_teacherDay[k.teacher][d];
     const int forbidden = (t.forbidden[slot] || k.forbidden[slot]) ? 1 : 0;
-    if (sign > 0) {
-        m_cost += (busy >= 1) + (trackDay >= k.limit) + (teacherDay >= t.dayCap) + forbidden;
-        ++busy;
-        ++trackDay;
-        ++teacherDay;
-    } else {
+    if (sign < 0) {
         --busy;
         --trackDay;
         --teacherDay;
-        m_cost -= (busy >= 1) + (trackDay >= k.limit) + (teacherDay >= t.dayCap) + forbidden;
     }
+    const int ofTeacher = (busy >= 1) + (teacherDay >= t.dayCap);
+    const int ofTrack = (trackDay >= k.limit) + forbidden;
+    m_broken += sign * (ofTeacher + ofTrack);
+    m_cost += sign * (ofTeacher * m_teacherWeight[k.teacher] + ofTrack * m_trackWeight[track]);
+    if (sign > 0) {
+        ++busy;
+        ++trackDay;
+        ++teacherDay;
+    }
+    if (t.runCap >= 10)
+        return;
     int& over = m_teacherRunOver[k.teacher][d];
     const int now = runOver(k.teacher, d);
-    m_cost += now - over;
+    m_broken += now - over;
+    m_cost += (now - over) * m_teacherWeight[k.teacher];
     over = now;
+}
+
+// Raises the weight of every teacher and track that now breaks a rule, so
+// that the search leaves a spot where the same few rules stay broken.
+void TimetableLayout::raiseWeights()
+{
+    std::vector<char> teacherBroken(m_teachers.size(), 0);
+    std::vector<char> trackBroken(m_tracks.size(), 0);
+    for (std::size_t i = 0; i < m_teachers.size(); ++i) {
+        for (int slot = 1; slot < Slots; ++slot)
+            teacherBroken[i] |= m_busy[i][slot] > 1;
+        for (int d = 0; d < 6; ++d)
+            teacherBroken[i] |= m_teacherDay[i][d] > m_teachers[i].dayCap || m_teacherRunOver[i][d] > 0;
+    }
+    for (std::size_t k = 0; k < m_tracks.size(); ++k) {
+        for (int d = 0; d < 6; ++d)
+            trackBroken[k] |= m_trackDay[k][d] > m_tracks[k].limit;
+    }
+    for (const Unit& u : m_units) {
+        const Track& k = m_tracks[u.track];
+        for (int i = 0; i < u.length; ++i)
+            trackBroken[u.track] |= k.forbidden[u.start + i] || m_teachers[k.teacher].forbidden[u.start + i];
+    }
+    for (std::size_t i = 0; i < m_teachers.size(); ++i)
+        m_teacherWeight[i] += teacherBroken[i];
+    for (std::size_t k = 0; k < m_tracks.size(); ++k)
+        m_trackWeight[k] += trackBroken[k];
+
+    // The weighted sum afresh.
+    m_cost = 0;
+    for (std::size_t i = 0; i < m_teachers.size(); ++i) {
+        int broken = 0;
+        for (int slot = 1; slot < Slots; ++slot)
+            broken += std::max(0, m_busy[i][slot] - 1);
+        for (int d = 0; d < 6; ++d)
+            broken += std::max(0, m_teacherDay[i][d] - m_teachers[i].dayCap) + m_teacherRunOver[i][d];
+        m_cost += broken * m_teacherWeight[i];
+    }
+    for (std::size_t k = 0; k < m_tracks.size(); ++k) {
+        for (int d = 0; d < 6; ++d)
+            m_cost += std::max(0, m_trackDay[k][d] - m_tracks[k].limit) * m_trackWeight[k];
+    }
+    for (const Unit& u : m_units) {
+        const Track& k = m_tracks[u.track];
+        for (int i = 0; i < u.length; ++i) {
+            if (k.forbidden[u.start + i] || m_teachers[k.teacher].forbidden[u.start + i])
+                m_cost += m_trackWeight[u.track];
+        }
+    }
 }
 
 void TimetableLayout::place(int unit, int start)
@@ -199,7 +254,10 @@ void TimetableLayout::reset()
     }
     for (Unit& u : m_units)
         u.start = -1;
+    m_teacherWeight.assign(m_teachers.size(), 1);
+    m_trackWeight.assign(m_tracks.size(), 1);
     m_cost = 0;
+    m_broken = 0;
 }
 
 // Places every unit greedily where it breaks the fewest rules, pairs first.
@@ -272,6 +330,9 @@ void TimetableLayout::candidates(int unit, std::vector<Move>& out) const
                 out.push_back({{unit, b}});
             else if (m_units[other].length == 1)
                 out.push_back({{unit, b}, {other, a}});
+            Move m;
+            if (chain(section, a, b, m) && m.size() > 2)
+                out.push_back(std::move(m));
         }
         return;
     }
@@ -297,10 +358,63 @@ void TimetableLayout::candidates(int unit, std::vector<Move>& out) const
     }
 }
 
+// Moves without a new best before the weights of the broken rules go up.
+constexpr long StallSteps = 300;
+
+// Longer chains stir up too much of the timetable to be worth trying.
+constexpr std::size_t MaxChain = 8;
+
+// Swaps the periods a and b in the section and then in every section whose
+// teacher would otherwise be in two places: the chain of lessons linked by
+// their teachers across the two periods (a Kempe chain). It moves a clash out
+// of the way without making a new one. False when a section of the chain has
+// a pair or a fixed lesson in either period.
+bool TimetableLayout::chain(int section, int a, int b, Move& out) const
+{
+    out.clear();
+    std::vector<int> queue{section};
+    std::vector<char> inChain(m_sections.size(), 0);
+    inChain[section] = 1;
+    auto follow = [&](int unit, int slot) {
+        const int teacher = m_tracks[m_units[unit].track].teacher;
+        for (int y : m_teacherSections[teacher]) {
+            const int other = m_cell[y][slot];
+            if (!inChain[y] && other >= 0 && m_tracks[m_units[other].track].teacher == teacher) {
+                inChain[y] = 1;
+                queue.push_back(y);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (i >= MaxChain)
+            return false;
+        const auto& cell = m_cell[queue[i]];
+        const int ua = cell[a];
+        const int ub = cell[b];
+        if (ua < Empty || ub < Empty || (ua >= 0 && m_units[ua].length != 1) || (ub >= 0 && m_units[ub].length != 1))
+            return false;
+        if (ua >= 0) {
+            out.push_back({ua, b});
+            follow(ua, b);
+        }
+        if (ub >= 0) {
+            out.push_back({ub, a});
+            follow(ub, a);
+        }
+    }
+    return !out.empty();
+}
+
 bool TimetableLayout::solve(std::uint64_t seed, long maxSteps)
 {
     BenchRandom random(seed);
     reset();
+    m_teacherSections.assign(m_teachers.size(), {});
+    for (const Track& k : m_tracks) {
+        auto& list = m_teacherSections[k.teacher];
+        if (std::find(list.begin(), list.end(), k.section) == list.end())
+            list.push_back(k.section);
+    }
     if (!buildStart(random))
         return false;
 
@@ -308,12 +422,13 @@ bool TimetableLayout::solve(std::uint64_t seed, long maxSteps)
     std::vector<std::array<long, Slots>> tabu(m_units.size());
     for (auto& row : tabu)
         row.fill(-1);
-    int best = m_cost;
+    int best = m_broken;
+    long sinceBest = 0;
     std::vector<Move> moves;
     std::vector<int> found;
     Move undo;
     const int sectionCount = static_cast<int>(m_sections.size());
-    for (long step = 0; step < maxSteps && m_cost > 0; ++step) {
+    for (long step = 0; step < maxSteps && m_broken > 0; ++step) {
         // A lesson that breaks a rule, from the first section (taken round from
         // a random start) that has one.
         found.clear();
@@ -341,11 +456,12 @@ bool TimetableLayout::solve(std::uint64_t seed, long maxSteps)
             for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
                 apply(moves[i], &undo);
                 const int cost = m_cost;
+                const int broken = m_broken;
                 apply(undo, nullptr);
                 bool isTabu = false;
                 for (const Step& s : moves[i])
                     isTabu = isTabu || tabu[s.unit][s.start] > step;
-                if (isTabu && cost >= best)
+                if (isTabu && broken >= best)
                     continue;
                 if (chosen < 0 || cost < chosenCost) {
                     chosen = i;
@@ -362,7 +478,13 @@ bool TimetableLayout::solve(std::uint64_t seed, long maxSteps)
         const long tenure = 4 + random.below(8);
         for (const Step& s : undo)
             tabu[s.unit][s.start] = step + tenure;
-        best = std::min(best, m_cost);
+        if (m_broken < best) {
+            best = m_broken;
+            sinceBest = 0;
+        } else if (++sinceBest >= StallSteps) {
+            raiseWeights();
+            sinceBest = 0;
+        }
     }
-    return m_cost == 0;
+    return m_broken == 0;
 }

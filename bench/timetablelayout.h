@@ -42,7 +42,7 @@ public:
     // After solve(): the track taught in a slot of a section, -1 when none.
     int trackAt(int section, int slot) const;
     // Rules broken by the current layout (0 after a successful solve()).
-    int cost() const { return m_cost; }
+    int broken() const { return m_broken; }
 
 private:
     enum : int { NoSlot = -3, Fixed = -2, Empty = -1 };
@@ -92,12 +92,15 @@ private:
     bool conflicted(int track, int slot) const;
     bool buildStart(BenchRandom& random);
     void candidates(int unit, std::vector<Move>& out) const;
+    bool chain(int section, int a, int b, Move& out) const;
+    void raiseWeights();
 
     int m_days;
     std::vector<Teacher> m_teachers;
     std::vector<Section> m_sections;
     std::vector<Track> m_tracks;
     std::vector<Unit> m_units;
+    std::vector<std::vector<int>> m_teacherSections;   // per teacher: the sections it teaches
 
     // Search state.
     std::vector<std::array<int, Slots>> m_cell;       // per section: unit, Empty, Fixed or NoSlot
@@ -105,5 +108,8 @@ private:
     std::vector<std::array<int, 6>> m_trackDay;       // per track: lessons on a day
     std::vector<std::array<int, 6>> m_teacherDay;     // per teacher: lessons and duties on a day
     std::vector<std::array<int, 6>> m_teacherRunOver; // per teacher: longest run beyond the cap
-    int m_cost = 0;
+    std::vector<int> m_teacherWeight;                 // how much a teacher's broken rule counts
+    std::vector<int> m_trackWeight;                   // how much a track's broken rule counts
+    int m_broken = 0;                                 // rules broken
+    int m_cost = 0;                                   // their weighted sum, which the search lowers
 };
