@@ -165,7 +165,7 @@ QList<int> Builder::curriculum(int basic)
     return counts;
 }
 
-// Distinct held of the week for an activity, on different days while there are.
+// Distinct slots of the week for an activity, on different days while there are.
 QList<int> Builder::activitySlots(int count)
 {
     QList<int> days;
@@ -368,7 +368,7 @@ bool Builder::addTeachers(QString* error)
 }
 
 // One or two teachers supervise each grade's activity: teachers of the grade
-// with the lightest loads, each free at the activity's held.
+// with the lightest loads, each free at the activity's slots.
 void Builder::addSupervisors()
 {
     QList<SlotMarks> duty(m_school.teachers.size(), allSlots(false));
@@ -467,8 +467,8 @@ void Builder::addTexts()
     t.centre = QStringLiteral("مكتب التعليم بشمال الرياض");
 }
 
-// Takes away the given share of the room the hidden timetable leaves: held
-// in which a teacher is free become unsuitable, held in which no section of
+// Takes away the given share of the room the hidden timetable leaves: slots
+// in which a teacher is free become unsuitable, slots in which no section of
 // a grade has a course become disallowed for it.
 void Builder::takeRoom(const HiddenTimetable& hidden)
 {

@@ -14,7 +14,7 @@ namespace {
 constexpr int CappedAttempts = 2;
 constexpr int Attempts = 6;
 
-// The held an activity course of a grade is held in: its allowed held.
+// The slots an activity course of a grade is held in: its allowed slots.
 QList<int> activitySlots(const School& school, const SchoolGrade& grade, const SchoolGradeCourse& course)
 {
     QList<int> held;

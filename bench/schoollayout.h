@@ -10,14 +10,15 @@ struct HiddenTimetable;
 // grades, courses, assignments, the teachers' unsuitable slots and the courses'
 // disallowed slots (an activity course's allowed slots are the slots it is held
 // in); the hidden timetable found keeps every rule the construction applies.
-// Afterwards each teacher's load and daily and consecutive limits are set from
-// that timetable.
+// It first asks each teacher to keep to a realistic day (dayCapOf, runCapOf)
+// and drops that wish when no timetable is found with it. Afterwards each
+// teacher's load and daily and consecutive limits are set from the timetable.
 class SchoolLayout {
 public:
     // False with a reason when no timetable was found.
     static bool run(School& school, std::uint64_t seed, HiddenTimetable& hidden, QString* error);
 
-    // The most periods in a day and in a row a teacher should be given.
+    // The most periods in a day and in a row a teacher with a weekly load should be given.
     static int dayCapOf(int load, int days, int periods);
     static int runCapOf(int load, int days, int periods);
 };
