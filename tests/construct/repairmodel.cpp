@@ -4,29 +4,8 @@
 #include "construct/rules.h"
 
 RepairModel::RepairModel(int days, int periods, int sections)
+    : MemoryModel(days, periods, sections)
 {
-    model.maxDay = days;
-    model.maxClass = periods;
-    GradeInfo g;
-    g.yearNo = 1;
-    g.name = QStringLiteral("الأول");
-    g.shortName = QStringLiteral("أول");
-    for (int d = 0; d < days; ++d)
-        g.periods[d] = periods;
-    g.inSchool = true;
-    g.sectionCount = sections;
-    model.grades.push_back(g);
-}
-
-void RepairModel::teacher(int number, int maxInDay, int maxTogether)
-{
-    TeacherInfo t;
-    t.teacherNo = number;
-    t.name = QStringLiteral("مدرس %1").arg(number);
-    t.maxInDay = maxInDay;
-    t.maxTogether = maxTogether;
-    t.suits.fill(true);
-    model.teachers.push_back(t);
 }
 
 int RepairModel::courseRow(const QString& course)
@@ -35,28 +14,16 @@ int RepairModel::courseRow(const QString& course)
     for (int r = 0; r < int(model.courseRows.size()); ++r)
         if (model.courseRows[r].course == name)
             return r;
-    CourseRowInfo c;
-    c.id = int(model.courseRows.size()) + 1;
-    c.yearNo = 1;
-    c.course = name;
-    c.allowed.fill(true);
-    model.courseRows.push_back(c);
-    return int(model.courseRows.size()) - 1;
+    return MemoryModel::course(course, 0);
 }
 
 int RepairModel::assign(int teacherNo, int fasel, const QString& course, int count, int maxInDay)
 {
     model.courseRows[courseRow(course)].count = count;
-    Assignment a;
-    a.id = int(model.assignments.size()) + 1;
-    a.teacherNo = teacherNo;
-    a.yearNo = 1;
-    a.fasel = fasel;
-    a.course = model.internCourse(course);
-    a.courseCount = count;
-    a.classMaxInDay = maxInDay;
-    model.assignments.push_back(a);
-    return int(model.assignments.size()) - 1;
+    const int a = MemoryModel::assign(teacherNo, fasel, course);
+    model.assignments[a].courseCount = count;
+    model.assignments[a].classMaxInDay = maxInDay;
+    return a;
 }
 
 void RepairModel::build()

@@ -6,17 +6,18 @@
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
 #include "construct/storedtimetable.h"
+#include "memorymodel.h"
 
 // A hand-made timetable for the repair stages: one grade in the school with
 // `sections` sections and `periods` periods every day, teachers suited to
 // every slot and courses allowed everywhere until the test says otherwise.
 // Lessons are written into both tables with put(); COURSE_TAKE follows.
-class RepairModel : public RunObserver {
+// Grade and teachers come from MemoryModel; put() and code() here take the
+// section number (fasel) and give stored texts.
+class RepairModel : public MemoryModel, public RunObserver {
 public:
     RepairModel(int days, int periods, int sections = 1);
 
-    // Teacher number n gets the model index of its order of creation.
-    void teacher(int number, int maxInDay = 5, int maxTogether = 3);
     // An assignment of the teacher to section `fasel` (1-based) for a course of
     // `count` weekly periods, at most `maxInDay` a day; returns its index.
     int assign(int teacherNo, int fasel, const QString& course, int count = 1, int maxInDay = 1);
@@ -51,7 +52,6 @@ public:
     ScreenOptions options() override { return boxes; }
 
     ScreenOptions boxes;
-    RunModel model;
 
 private:
     int courseRow(const QString& course);
