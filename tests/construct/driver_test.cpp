@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/datafolder.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
 #include "schoolfixture.h"
@@ -35,10 +34,9 @@ public:
 
 TEST(Driver, FailureReportListsEachTeacherWithLessonsLeft)
 {
-    TestDataFolder folder;
-    Database& db = folder.main();
-    SchoolFixture f(db);
-    f.school(5, 7);
+    SchoolFile file;
+    Database& db = file.db;
+    SchoolFixture& f = file.f;
     const int g = f.grade(QStringLiteral("الأول"), 1, 7);
     const int ahmad = f.teacher(QStringLiteral("أحمد"));
     const int basim = f.teacher(QStringLiteral("باسم"));
@@ -80,10 +78,9 @@ QList<QVariantList> sectionTable(Database& db)
 
 TEST(Driver, TheSameSeedGivesTheSameTables)
 {
-    TestDataFolder folder;
-    Database& db = folder.main();
-    SchoolFixture f(db);
-    f.school(5, 7);
+    SchoolFile file;
+    Database& db = file.db;
+    SchoolFixture& f = file.f;
     const int g = f.grade(QStringLiteral("الأول"), 3, 7);
     const int t1 = f.teacher(QStringLiteral("أحمد"));
     const int t2 = f.teacher(QStringLiteral("باسم"));
@@ -118,10 +115,9 @@ public:
 
 TEST(Driver, AStoppedRunWritesTheTablesOfItsLastStage)
 {
-    TestDataFolder folder;
-    Database& db = folder.main();
-    SchoolFixture f(db);
-    f.school(5, 7);
+    SchoolFile file;
+    Database& db = file.db;
+    SchoolFixture& f = file.f;
     const int g = f.grade(QStringLiteral("الأول"), 1, 7);
     const int t = f.teacher(QStringLiteral("أحمد"));
     f.course(g, Math, 4);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/datafolder.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
 #include "schoolfixture.h"
@@ -23,17 +22,11 @@ public:
     }
 };
 
-QVariant cell(Database& db, const QString& table, const QString& key, int keyValue, int slot)
-{
-    return db.scalar(QStringLiteral("SELECT TE_%1 FROM %2 WHERE %3 = ?").arg(slot).arg(table, key), {keyValue});
-}
-
 TEST(ManualMerge, EveryLessonByHandGivesTheManualTimetable)
 {
-    TestDataFolder folder;
-    Database& db = folder.main();
-    SchoolFixture f(db);
-    f.school(5, 7);
+    SchoolFile file;
+    Database& db = file.db;
+    SchoolFixture& f = file.f;
     const int g = f.grade(QStringLiteral("الأول"), 1, 7);
     const int t = f.teacher(QStringLiteral("أحمد"));
     const int a = f.teacher(QStringLiteral("باسم"));
@@ -49,11 +42,10 @@ TEST(ManualMerge, EveryLessonByHandGivesTheManualTimetable)
     const RunResult r = driver.run();
     EXPECT_EQ(r.end, RunEnd::Success);
     EXPECT_EQ(r.tries, 1);
-    EXPECT_EQ(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 1, 12).toString(), cellCodeOfKind(Math, t, 2));
-    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), t, 13).toString(),
-              cellCodeOfKind(Math, 1, 2));
+    EXPECT_EQ(sectionFinalCell(db, 1, 12).toString(), cellCodeOfKind(Math, t, 2));
+    EXPECT_EQ(teacherFinalCell(db, t, 13).toString(), cellCodeOfKind(Math, 1, 2));
     // The activity stage did not run: its first slot stays free.
-    EXPECT_TRUE(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 1, 1).isNull());
+    EXPECT_TRUE(sectionFinalCell(db, 1, 1).isNull());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM FASEL_FINAL WHERE %1")
                             .arg(QStringLiteral("TE_12 IS NOT NULL OR TE_13 IS NOT NULL")))
                   .toInt(),
@@ -63,10 +55,9 @@ TEST(ManualMerge, EveryLessonByHandGivesTheManualTimetable)
 
 TEST(ManualMerge, ManualLessonComesBackOverAnActivity)
 {
-    TestDataFolder folder;
-    Database& db = folder.main();
-    SchoolFixture f(db);
-    f.school(5, 7);
+    SchoolFile file;
+    Database& db = file.db;
+    SchoolFixture& f = file.f;
     const int g = f.grade(QStringLiteral("الأول"), 2, 7);
     const int t1 = f.teacher(QStringLiteral("أحمد"));
     const int t2 = f.teacher(QStringLiteral("باسم"));
@@ -82,12 +73,10 @@ TEST(ManualMerge, ManualLessonComesBackOverAnActivity)
     ManualBoxes boxes;
     ConstructionDriver driver(db, boxes);
     ASSERT_EQ(driver.run().end, RunEnd::Success);
-    EXPECT_EQ(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 1, 1).toString(), cellCodeOfKind(Math, t1, 2));
-    EXPECT_EQ(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 2, 1).toString(), cellCode(Art, -1));
-    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), t1, 1).toString(),
-              cellCodeOfKind(Math, 1, 2));
-    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), supervisor, 1).toString(),
-              cellCode(Art, -1));
+    EXPECT_EQ(sectionFinalCell(db, 1, 1).toString(), cellCodeOfKind(Math, t1, 2));
+    EXPECT_EQ(sectionFinalCell(db, 2, 1).toString(), cellCode(Art, -1));
+    EXPECT_EQ(teacherFinalCell(db, t1, 1).toString(), cellCodeOfKind(Math, 1, 2));
+    EXPECT_EQ(teacherFinalCell(db, supervisor, 1).toString(), cellCode(Art, -1));
     // No mark is left anywhere.
     const QString mark = cellCode(ManualMarkCourse, -1);
     QStringList anyMark;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/datafolder.h"
 #include "construct/modelloader.h"
 #include "construct/modelwriter.h"
 #include "construct/preparation.h"
@@ -12,17 +11,11 @@
 
 namespace {
 
-QVariant cell(Database& db, const QString& table, const QString& key, int keyValue, int slot)
-{
-    return db.scalar(QStringLiteral("SELECT TE_%1 FROM %2 WHERE %3 = ?").arg(slot).arg(table, key), {keyValue});
-}
-
 TEST(RunModel, WritesBackTheExactCellTexts)
 {
-    TestDataFolder folder;
-    Database& db = folder.main();
-    SchoolFixture f(db);
-    f.school(5, 7);
+    SchoolFile file;
+    Database& db = file.db;
+    SchoolFixture& f = file.f;
     const int g = f.grade(QStringLiteral("الأول"), 12, 7);
     const int t7 = [&] {
         int no = 0;
@@ -43,13 +36,11 @@ TEST(RunModel, WritesBackTheExactCellTexts)
     model.placeLesson(a, 1);
     ASSERT_FALSE(writeRunModel(db, model).failed());
 
-    EXPECT_EQ(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 12, 1).toString(),
-              QStringLiteral("7    1علوم"));
-    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), 7, 1).toString(),
-              QStringLiteral("12   1علوم"));
-    EXPECT_TRUE(cell(db, QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"), 12, 3).isNull());
-    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), 7, 2).toString(), QStringLiteral("0"));
-    EXPECT_EQ(cell(db, QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"), 7, 3).toString(), QStringLiteral("-1"));
+    EXPECT_EQ(sectionFinalCell(db, 12, 1).toString(), QStringLiteral("7    1علوم"));
+    EXPECT_EQ(teacherFinalCell(db, 7, 1).toString(), QStringLiteral("12   1علوم"));
+    EXPECT_TRUE(sectionFinalCell(db, 12, 3).isNull());
+    EXPECT_EQ(teacherFinalCell(db, 7, 2).toString(), QStringLiteral("0"));
+    EXPECT_EQ(teacherFinalCell(db, 7, 3).toString(), QStringLiteral("-1"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT FASEL_DESC FROM FASEL_FINAL WHERE ID = 12")).toString(),
               QStringLiteral("الأو / 12"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COURSE_TAKE FROM TEACHER_COURSE")).toInt(), 1);
@@ -60,10 +51,9 @@ TEST(RunModel, WritesBackTheExactCellTexts)
 
 TEST(RunModel, RemainingByNeedPutsTheLargestNeedFirstThenGradeSectionCourse)
 {
-    TestDataFolder folder;
-    Database& db = folder.main();
-    SchoolFixture f(db);
-    f.school(5, 7);
+    SchoolFile file;
+    Database& db = file.db;
+    SchoolFixture& f = file.f;
     const int g = f.grade(QStringLiteral("الأول"), 2, 7);
     const int t = f.teacher(QStringLiteral("أحمد"));
     f.course(g, QStringLiteral("علوم"), 2);

@@ -123,3 +123,13 @@ void SchoolFixture::handLesson(int yearNo, int fasel, int sectionId, int teacher
                         " WHERE TEACHER_NO = ? AND YEAR = ? AND FASEL = ? AND COURSE = ?"),
          {teacherNo, yearNo, fasel, course});
 }
+
+QVariant sectionFinalCell(Database& db, int sectionId, int slot)
+{
+    return db.scalar(QStringLiteral("SELECT TE_%1 FROM FASEL_FINAL WHERE ID = ?").arg(slot), {sectionId});
+}
+
+QVariant teacherFinalCell(Database& db, int teacherNo, int slot)
+{
+    return db.scalar(QStringLiteral("SELECT TE_%1 FROM TEACHER_FINAL WHERE TEACHER_NO = ?").arg(slot), {teacherNo});
+}

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <initializer_list>
 
-class Database;
+#include "common/datafolder.h"
 
 // Writes a small school into a test data file with SQL, one call per row.
 class SchoolFixture {
@@ -41,3 +41,19 @@ public:
 private:
     Database& m_db;
 };
+
+// A fresh program folder whose main file holds a school of five days and seven
+// periods, with a fixture writing into it: where the driver tests start.
+class SchoolFile {
+public:
+    SchoolFile() : db(folder.main()), f(db) { f.school(5, 7); }
+
+    TestDataFolder folder;
+    Database& db;
+    SchoolFixture f;
+};
+
+// A stored cell of the written timetables: FASEL_FINAL by section ID,
+// TEACHER_FINAL by TEACHER_NO.
+QVariant sectionFinalCell(Database& db, int sectionId, int slot);
+QVariant teacherFinalCell(Database& db, int teacherNo, int slot);
