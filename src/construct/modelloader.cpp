@@ -18,6 +18,26 @@ QString slotList(const QString& prefix)
 }
 }  // namespace
 
+QString teacherRowColumns()
+{
+    return QStringLiteral("TEACHER_NO, TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO, TEACHER_ALL_COURSE,"
+                          " TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER, TEACHER_ALL");
+}
+
+TeacherInfo teacherOfRow(const QVariantList& r)
+{
+    TeacherInfo t;
+    t.teacherNo = r[0].toInt();
+    t.name = r[1].toString();
+    t.shortName = r[2].toString();
+    t.groupNo = r[3];
+    t.allCourse = r[4].toInt();
+    t.maxInDay = r[5].toInt();
+    t.maxTogether = r[6].toInt();
+    t.teacherAll = r[7].toInt();
+    return t;
+}
+
 DbError loadRunModel(Database& db, RunModel& model, int maxDay, int maxClass)
 {
     model = RunModel{};
@@ -47,23 +67,13 @@ DbError loadRunModel(Database& db, RunModel& model, int maxDay, int maxClass)
         model.grades.push_back(std::move(g));
     }
 
-    if (DbError e = db.select(QStringLiteral("SELECT TEACHER_NO, TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO,"
-                                             " TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER,"
-                                             " TEACHER_ALL, %1 FROM TEACHERS ORDER BY TEACHER_NO")
-                                  .arg(slotList(QStringLiteral("TE_"))),
+    if (DbError e = db.select(QStringLiteral("SELECT %1, %2 FROM TEACHERS ORDER BY TEACHER_NO")
+                                  .arg(teacherRowColumns(), slotList(QStringLiteral("TE_"))),
                               {}, rows);
         e)
         return e;
     for (const QVariantList& r : rows) {
-        TeacherInfo t;
-        t.teacherNo = r[0].toInt();
-        t.name = r[1].toString();
-        t.shortName = r[2].toString();
-        t.groupNo = r[3];
-        t.allCourse = r[4].toInt();
-        t.maxInDay = r[5].toInt();
-        t.maxTogether = r[6].toInt();
-        t.teacherAll = r[7].toInt();
+        TeacherInfo t = teacherOfRow(r);
         for (int s = 1; s <= 60; ++s)
             t.suits[s] = yes(r[7 + s]);
         model.teachers.push_back(std::move(t));

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+
 #include "store/dberror.h"
 
 class Database;
 class RunModel;
+struct TeacherInfo;
 
 // Loads everything a run needs from the main data file into the model, for a
 // school of maxDay days and maxClass periods a day: grades, teachers,
@@ -15,3 +19,9 @@ DbError loadRunModel(Database& db, RunModel& model, int maxDay, int maxClass);
 // sections by (YEAR_NO, FASEL_NO) and teachers by TEACHER_NO; rows without a
 // match are left out. Sets model.manualLoaded.
 DbError loadManualTables(Database& db, RunModel& model);
+
+// The columns a teacher row of TEACHERS or TEACHER_FINAL starts with, as the
+// loaders read them (TEACHER_NO .. TEACHER_ALL, eight), and the teacher such a
+// row describes; its slots are left to the caller.
+QString teacherRowColumns();
+TeacherInfo teacherOfRow(const QVariantList& r);

@@ -16,25 +16,15 @@ DbError loadStoredTimetable(Database& db, RunModel& model, int maxDay, int maxCl
     const QString cells = Schema::slotColumnList(QStringLiteral("TE_"));
 
     QList<QVariantList> rows;
-    if (DbError e = db.select(QStringLiteral("SELECT TEACHER_NO, TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO,"
-                                             " TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER,"
-                                             " TEACHER_ALL, %1 FROM TEACHER_FINAL ORDER BY rowid")
-                                  .arg(cells),
+    if (DbError e = db.select(QStringLiteral("SELECT %1, %2 FROM TEACHER_FINAL ORDER BY rowid")
+                                  .arg(teacherRowColumns(), cells),
                               {}, rows);
         e)
         return e;
     std::vector<TeacherInfo> teachers;
     teachers.reserve(rows.size());
     for (const QVariantList& r : rows) {
-        TeacherInfo t;
-        t.teacherNo = r[0].toInt();
-        t.name = r[1].toString();
-        t.shortName = r[2].toString();
-        t.groupNo = r[3];
-        t.allCourse = r[4].toInt();
-        t.maxInDay = r[5].toInt();
-        t.maxTogether = r[6].toInt();
-        t.teacherAll = r[7].toInt();
+        TeacherInfo t = teacherOfRow(r);
         const int known = model.teacherOfNo(t.teacherNo);
         if (known >= 0)
             t.suits = model.teachers[known].suits;
