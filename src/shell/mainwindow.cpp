@@ -40,6 +40,23 @@ QString engineErrorText(const DbError& e)
     return e.text + QLatin1Char(' ') + QString::number(e.number);
 }
 
+// Runs a data action on the main data file under the wait cursor; a failure
+// is shown with the engine's text and number, and returned.
+DbError runOnMainFile(DbError (*action)(Database&))
+{
+    DbError e;
+    {
+        WaitCursor wait;
+        Database db;
+        e = openMainFile(db);
+        if (!e)
+            e = action(db);
+    }
+    if (e)
+        inform(engineErrorText(e));
+    return e;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -251,32 +268,14 @@ void MainWindow::deleteAllEnteredData()
         return;
     if (askOkCancel(prompt, QStringLiteral("رسالة تنبيه نهائية")) != Messages::Ok)
         return;
-    DbError e;
-    {
-        WaitCursor wait;
-        Database db;
-        e = openMainFile(db);
-        if (!e)
-            e = ShellActions::deleteAllEnteredData(db);
-    }
-    if (e)
-        inform(engineErrorText(e));
+    runOnMainFile(ShellActions::deleteAllEnteredData);
 }
 
 void MainWindow::deleteResults()
 {
     if (askOkCancel(QStringLiteral("هل أنت نتأكد من أنك تريد حذف النتائج"), WarningTitle) != Messages::Ok)
         return;
-    DbError e;
-    {
-        WaitCursor wait;
-        Database db;
-        e = openMainFile(db);
-        if (!e)
-            e = ShellActions::deleteResults(db);
-    }
-    if (e)
-        inform(engineErrorText(e));
+    runOnMainFile(ShellActions::deleteResults);
 }
 
 void MainWindow::newHandTable()
@@ -293,18 +292,8 @@ void MainWindow::newHandTable()
         if (!open->close())
             return;
     }
-    DbError e;
-    {
-        WaitCursor wait;
-        Database db;
-        e = openMainFile(db);
-        if (!e)
-            e = HandTables::newEmptyHandTable(db);
-    }
-    if (e) {
-        inform(engineErrorText(e));
+    if (runOnMainFile(HandTables::newEmptyHandTable))
         return;
-    }
     WaitCursor wait;
     openScreen(handTable);
 }
