@@ -1,5 +1,8 @@
 #include "construct/generalmove.h"
 
+#include <array>
+#include <initializer_list>
+
 #include "construct/rules.h"
 #include "construct/runmodel.h"
 
@@ -19,6 +22,33 @@ int sectionToMove(const RunModel& model, int sectionId, int teacher, int slot)
     if (c.isFixed() || !c.isLesson() || c.number != model.teachers[teacher].teacherNo)
         return -1;
     return section;
+}
+
+// Moves the section's lessons round the slots in both tables: the lesson at
+// the first slot goes to the second, and so on, the last one to the first.
+// Every teacher cell is freed before any is written.
+void rotateLessons(RunModel& model, int section, std::initializer_list<int> cycle)
+{
+    constexpr int Most = 3;
+    const int n = int(cycle.size());
+    std::array<int, Most> at{};
+    std::array<CellValue, Most> lesson{};
+    std::array<int, Most> teacher{};
+    std::array<CellValue, Most> teacherCell{};
+    int i = 0;
+    for (int s : cycle) {
+        at[i] = s;
+        lesson[i] = model.classCell(section, s);
+        teacher[i] = model.teacherOfCell(lesson[i]);
+        teacherCell[i] = model.teacherCell(teacher[i], s);
+        ++i;
+    }
+    for (i = 0; i < n; ++i)
+        model.setTeacherCell(teacher[i], at[i], CellValue::free());
+    for (i = 0; i < n; ++i)
+        model.setTeacherCell(teacher[i], at[(i + 1) % n], teacherCell[i]);
+    for (i = 0; i < n; ++i)
+        model.setClassCell(section, at[(i + 1) % n], lesson[i]);
 }
 
 bool move2Way(RunModel& model, const Rules& rules, int sectionId, int teacher, int day, int period, bool sameDay)
@@ -44,16 +74,7 @@ bool move2Way(RunModel& model, const Rules& rules, int sectionId, int teacher, i
             continue;
         if (!rules.canMove(c, section, a, b, 1) || !rules.canMove(d, section, b, a, 1))
             continue;
-        const int tc = model.teacherOfCell(c);
-        const int td = model.teacherOfCell(d);
-        const CellValue atA = model.teacherCell(tc, a);
-        const CellValue atB = model.teacherCell(td, b);
-        model.setTeacherCell(tc, a, CellValue::free());
-        model.setTeacherCell(tc, b, atA);
-        model.setTeacherCell(td, b, CellValue::free());
-        model.setTeacherCell(td, a, atB);
-        model.setClassCell(section, b, c);
-        model.setClassCell(section, a, d);
+        rotateLessons(model, section, {a, b});
         return true;
     }
     return false;
@@ -102,21 +123,7 @@ bool generalMove3Way(RunModel& model, const Rules& rules, int sectionId, int tea
             if (!rules.canMove(d, section, b, x, 1) || !rules.canMove(e, section, x, a, 1))
                 continue;
             // The rotation: c A -> B, d B -> X, e X -> A.
-            const int tc = model.teacherOfCell(c);
-            const int td = model.teacherOfCell(d);
-            const int te = model.teacherOfCell(e);
-            const CellValue atA = model.teacherCell(tc, a);
-            const CellValue atB = model.teacherCell(td, b);
-            const CellValue atX = model.teacherCell(te, x);
-            model.setTeacherCell(tc, a, CellValue::free());
-            model.setTeacherCell(td, b, CellValue::free());
-            model.setTeacherCell(te, x, CellValue::free());
-            model.setTeacherCell(tc, b, atA);
-            model.setTeacherCell(td, x, atB);
-            model.setTeacherCell(te, a, atX);
-            model.setClassCell(section, b, c);
-            model.setClassCell(section, x, d);
-            model.setClassCell(section, a, e);
+            rotateLessons(model, section, {a, b, x});
             return true;
         }
     }
