@@ -8,7 +8,7 @@
 #include "bench/stagetrace.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"

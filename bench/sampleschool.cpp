@@ -1,4 +1,5 @@
 #include "bench/sampleschool.h"
+#include "core/slot.h"
 
 #include <QDir>
 #include <cstdint>
@@ -112,7 +113,7 @@ School plan()
         for (SchoolGradeCourse& c : g.courses) {
             if (c.course == Sport) {
                 for (int d = 0; d < 5; ++d)
-                    c.allowed[10 * d + 1] = false;
+                    c.allowed[slotOf(d, 1)] = false;
             }
             if (c.activity) {
                 c.allowed = allSlots(false);
@@ -125,7 +126,7 @@ School plan()
     for (SchoolGradeCourse& c : s.grades[1].courses) {
         if (c.course == Quran) {
             for (int d = 0; d < 5; ++d)
-                c.allowed[10 * d + 7] = false;
+                c.allowed[slotOf(d, 7)] = false;
         }
     }
 

@@ -1,4 +1,5 @@
 #include "bench/school.h"
+#include "core/slot.h"
 
 #include <algorithm>
 
@@ -75,8 +76,8 @@ int School::classMaxInDay(const SchoolAssignment& a) const
         bool allowed = false;
         bool suited = false;
         for (int p = 1; p <= grade.dayPeriods[d]; ++p) {
-            allowed = allowed || course.allowed[10 * d + p];
-            suited = suited || teacher.suits[10 * d + p];
+            allowed = allowed || course.allowed[slotOf(d, p)];
+            suited = suited || teacher.suits[slotOf(d, p)];
         }
         if (allowed && suited)
             ++usable;

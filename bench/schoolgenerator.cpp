@@ -1,4 +1,5 @@
 #include "bench/schoolgenerator.h"
+#include "core/slot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,8 +177,8 @@ QList<int> Builder::activitySlots(int count)
     for (int i = 0; held.size() < count; ++i) {
         const int d = days[i % days.size()];
         const int p = m_random.chance(0.5) ? m_o.periods : m_random.between(1, m_o.periods);
-        if (!held.contains(10 * d + p))
-            held << 10 * d + p;
+        if (!held.contains(slotOf(d, p)))
+            held << slotOf(d, p);
     }
     std::sort(held.begin(), held.end());
     return held;
@@ -198,7 +199,7 @@ int Builder::pairRoom(const SchoolGrade& grade) const
     for (int d = 0; d < m_o.days; ++d) {
         int run = 0;
         for (int p = 1; p <= grade.dayPeriods[d]; ++p) {
-            if (activity[10 * d + p]) {
+            if (activity[slotOf(d, p)]) {
                 room += run / 2;
                 run = 0;
                 continue;
@@ -508,8 +509,8 @@ void Builder::takeRoom(const HiddenTimetable& hidden)
         QList<int> room;
         for (int d = 0; d < m_o.days; ++d) {
             for (int p = 1; p <= m_o.periods; ++p) {
-                if (!busy[t][10 * d + p] && teacher.suits[10 * d + p])
-                    room << 10 * d + p;
+                if (!busy[t][slotOf(d, p)] && teacher.suits[slotOf(d, p)])
+                    room << slotOf(d, p);
             }
         }
         takeShare(room, teacher.suits);
@@ -523,8 +524,8 @@ void Builder::takeRoom(const HiddenTimetable& hidden)
             QList<int> room;
             for (int d = 0; d < m_o.days; ++d) {
                 for (int p = 1; p <= grade.dayPeriods[d]; ++p) {
-                    if (!used[g][i][10 * d + p] && course.allowed[10 * d + p])
-                        room << 10 * d + p;
+                    if (!used[g][i][slotOf(d, p)] && course.allowed[slotOf(d, p)])
+                        room << slotOf(d, p);
                 }
             }
             takeShare(room, course.allowed);

@@ -1,4 +1,5 @@
 #include "bench/schoollayout.h"
+#include "core/slot.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,8 +21,8 @@ QList<int> activitySlots(const School& school, const SchoolGrade& grade, const S
     QList<int> held;
     for (int d = 0; d < school.days; ++d) {
         for (int p = 1; p <= grade.dayPeriods[d]; ++p) {
-            if (course.allowed[10 * d + p] && held.size() < course.count)
-                held << 10 * d + p;
+            if (course.allowed[slotOf(d, p)] && held.size() < course.count)
+                held << slotOf(d, p);
         }
     }
     return held;
@@ -167,7 +168,7 @@ bool SchoolLayout::run(School& school, std::uint64_t seed, HiddenTimetable& hidd
             int inDay = 0;
             int run = 0;
             for (int p = 1; p <= 10; ++p) {
-                const bool b = busy[t][10 * d + p];
+                const bool b = busy[t][slotOf(d, p)];
                 inDay += b;
                 run = b ? run + 1 : 0;
                 longestRun = std::max(longestRun, run);

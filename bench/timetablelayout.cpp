@@ -1,4 +1,5 @@
 #include "bench/timetablelayout.h"
+#include "core/slot.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ int TimetableLayout::addSection(const std::array<int, 6>& dayPeriods, const QLis
     }
     for (int d = 0; d < m_days; ++d) {
         for (int p = 1; p <= std::min(dayPeriods[d], 10); ++p)
-            s.week.push_back(10 * d + p);
+            s.week.push_back(slotOf(d, p));
     }
     m_sections.push_back(s);
     return static_cast<int>(m_sections.size()) - 1;
@@ -93,7 +94,7 @@ int TimetableLayout::runOver(int teacher, int day) const
     int run = 0;
     int longest = 0;
     for (int p = 1; p <= 10; ++p) {
-        run = m_busy[teacher][10 * day + p] > 0 ? run + 1 : 0;
+        run = m_busy[teacher][slotOf(day, p)] > 0 ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return std::max(0, longest - t.runCap);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/slot.h"
+
 class BenchRandom;
 
 // Lays out a school week: every section's lessons are spread over its slots
@@ -78,8 +80,8 @@ private:
     };
     using Move = std::vector<Step>;
 
-    static int dayOf(int slot) { return (slot - 1) / 10; }
-    static int periodOf(int slot) { return slot - 10 * dayOf(slot); }
+    static int dayOf(int slot) { return dayOfSlot(slot); }
+    static int periodOf(int slot) { return periodOfSlot(slot); }
 
     void reset();
     bool isSlot(const Section& s, int slot) const;

@@ -1,4 +1,5 @@
 #include "construct/activitystage.h"
+#include "core/slot.h"
 
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
@@ -22,8 +23,8 @@ void makeTableNasatBegin1(RunContext& ctx)
         slotList.clear();
         for (int d = 0; d < m.maxDay && int(slotList.size()) < row.count; ++d)
             for (int p = 1; p <= grade.periods[d] && int(slotList.size()) < row.count; ++p)
-                if (row.allowed[10 * d + p])
-                    slotList.push_back(10 * d + p);
+                if (row.allowed[slotOf(d, p)])
+                    slotList.push_back(slotOf(d, p));
 
         const CellValue code = CellValue::code(-1, row.course);
         if (grade.firstSection >= 0)

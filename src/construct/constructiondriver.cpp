@@ -12,7 +12,7 @@
 #include "construct/pairstage.h"
 #include "construct/preparation.h"
 #include "construct/runcontext.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "store/programvalues.h"
 
 namespace StageCaption {

@@ -1,4 +1,5 @@
 #include "construct/finalcheck.h"
+#include "core/slot.h"
 
 #include <algorithm>
 #include <vector>
@@ -57,7 +58,7 @@ Conflict findDoubleBooking(const RunModel& model)
     int key = 0;
     for (int d = 0; d < model.maxDay; ++d)
         for (int p = 1; p <= model.maxClass; ++p) {
-            const int s = 10 * d + p;
+            const int s = slotOf(d, p);
             keys.clear();
             for (int t = 0; t < int(model.teachers.size()); ++t)
                 if (teacherKey(model.teacherCell(t, s), key))
@@ -67,7 +68,7 @@ Conflict findDoubleBooking(const RunModel& model)
         }
     for (int d = 0; d < model.maxDay; ++d)
         for (int p = 1; p <= model.maxClass; ++p) {
-            const int s = 10 * d + p;
+            const int s = slotOf(d, p);
             keys.clear();
             for (int c = 0; c < int(model.sections.size()); ++c)
                 if (classKey(model.classCell(c, s), key))

@@ -1,4 +1,5 @@
 #include "construct/firstplacement.h"
+#include "core/slot.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ private:
         // A draw on a day the grade does not teach names no slot.
         if (p < 1 || p > m_m.periods(m_a.grade, d))
             return Outcome::Nothing;
-        const int s = 10 * d + p;
+        const int s = slotOf(d, p);
         if (!m_m.classCell(m_a.section, s).isEmpty() || !m_course.allowed[s])
             return Outcome::Nothing;
         // A row placed in full is done; more than its weekly count (manual

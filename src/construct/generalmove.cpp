@@ -1,4 +1,5 @@
 #include "construct/generalmove.h"
+#include "core/slot.h"
 
 #include <array>
 #include <initializer_list>
@@ -53,14 +54,14 @@ void rotateLessons(RunModel& model, int section, std::initializer_list<int> cycl
 
 bool move2Way(RunModel& model, const Rules& rules, int sectionId, int teacher, int day, int period, bool sameDay)
 {
-    const int a = 10 * day + period;
+    const int a = slotOf(day, period);
     const int section = sectionToMove(model, sectionId, teacher, a);
     if (section < 0)
         return false;
     const CellValue c = model.classCell(section, a);
     const int teacherNo = model.teachers[teacher].teacherNo;
     for (int b : model.sectionSlots(section)) {
-        if (!sameDay && (b - 1) / 10 == day)
+        if (!sameDay && dayOfSlot(b) == day)
             continue;
         const CellValue d = model.classCell(section, b);
         if (d.isEmpty()) {
@@ -94,7 +95,7 @@ bool generalMove2WayTahseen(RunModel& model, const Rules& rules, int sectionId, 
 
 bool generalMove3Way(RunModel& model, const Rules& rules, int sectionId, int teacher, int day, int period)
 {
-    const int a = 10 * day + period;
+    const int a = slotOf(day, period);
     const int section = sectionToMove(model, sectionId, teacher, a);
     if (section < 0)
         return false;
@@ -102,7 +103,7 @@ bool generalMove3Way(RunModel& model, const Rules& rules, int sectionId, int tea
     const int teacherNo = model.teachers[teacher].teacherNo;
     const std::vector<int>& order = model.sectionSlots(section);
     for (int b : order) {
-        if ((b - 1) / 10 == day)
+        if (dayOfSlot(b) == day)
             continue;
         const CellValue d = model.classCell(section, b);
         if (d.isEmpty()) {

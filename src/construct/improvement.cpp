@@ -1,4 +1,5 @@
 #include "construct/improvement.h"
+#include "core/slot.h"
 
 #include "construct/generalmove.h"
 #include "construct/rules.h"
@@ -10,7 +11,7 @@ TeacherDayLoad tahseenGeneralCanTeacherInDay(const RunModel& model, int teacher,
     bool busy[12] = {};
     int n = 0;
     for (int i = 1; i <= model.maxClass; ++i) {
-        busy[i] = model.teacherCell(teacher, 10 * day + i).isLesson();
+        busy[i] = model.teacherCell(teacher, slotOf(day, i)).isLesson();
         n += busy[i];
     }
     const int run = Rules::longestRun(busy, model.maxClass);
@@ -37,7 +38,7 @@ ImprovementOutcome generalMoveTeachers(RunContext& ctx)
                 continue;
             for (int p = 1; p <= model.maxClass; ++p) {
                 // Read afresh: earlier moves of this day are seen.
-                const CellValue v = model.teacherCell(t, 10 * d + p);
+                const CellValue v = model.teacherCell(t, slotOf(d, p));
                 if (!v.isLesson() || v.number == -1)
                     continue;
                 if (!generalMove2WayTahseen(model, rules, v.number, t, d, p)

@@ -1,4 +1,5 @@
 #include "construct/l6teachermove.h"
+#include "core/slot.h"
 
 #include "construct/generalmove.h"
 #include "construct/rules.h"
@@ -11,7 +12,7 @@ std::vector<int> l6MakeHowManyChoice(const RunModel& model, int teacher, int day
     const int last = model.maxClass;
     bool base[12] = {};
     for (int k = 1; k <= last; ++k)
-        base[k] = model.teacherCell(teacher, 10 * day + k).isLesson();
+        base[k] = model.teacherCell(teacher, slotOf(day, k)).isLesson();
     std::vector<int> choices;
     for (int c = 1; c <= last; ++c) {
         if (c == period)
@@ -51,8 +52,8 @@ bool l6MakeTable(RunContext& ctx)
         for (int s : model.sectionSlots(section)) {
             if (!model.classCell(section, s).isEmpty())
                 continue;
-            const int d = (s - 1) / 10;
-            const int p = s - 10 * d;
+            const int d = dayOfSlot(s);
+            const int p = periodOfSlot(s);
             if (!rules.canFixInDay(section, d, incoming, 0)) {
                 passedOverForDay = true;
                 continue;
@@ -65,7 +66,7 @@ bool l6MakeTable(RunContext& ctx)
                 freed = !v.isFixed() && moveAway(model, rules, v, teacher, d, p);
             } else if (v.isFree()) {
                 for (int c : l6MakeHowManyChoice(model, teacher, d, p)) {
-                    const CellValue w = model.teacherCell(teacher, 10 * d + c);
+                    const CellValue w = model.teacherCell(teacher, slotOf(d, c));
                     if (w.isMovable() && moveAway(model, rules, w, teacher, d, c)) {
                         freed = true;
                         break;

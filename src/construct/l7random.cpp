@@ -1,4 +1,5 @@
 #include "construct/l7random.h"
+#include "core/slot.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void RandomReplacement::buildLists(int assignment)
             m_free.push_back(s);
         else if (!c.isMovable())
             continue;
-        if (rules.canFixInDay(a.section, (s - 1) / 10, incoming, limit) || !rules.checkCourseYesNo(a.courseRow, s))
+        if (rules.canFixInDay(a.section, dayOfSlot(s), incoming, limit) || !rules.checkCourseYesNo(a.courseRow, s))
             continue;
         if (model.teacherCell(a.teacher, s).isFree())
             m_target.push_back(s);
@@ -96,7 +97,7 @@ bool RandomReplacement::randomAttempts(int assignment)
             // a period beyond it: neither names a slot.
             if (period < 1 || period > n)
                 continue;
-            const int r = 10 * day + period;
+            const int r = slotOf(day, period);
             if (!model.classCell(a.section, r).isMovable())
                 continue;
             if (walk(assignment, r))

@@ -1,4 +1,5 @@
 #include "construct/pairstage.h"
+#include "core/slot.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ bool attemptPair(RunContext& ctx, int assignment)
         return false;
     if ((grade.rest1 && p == grade.class1) || (grade.rest2 && p == grade.class2))
         return false;
-    const int s = 10 * d + p;
+    const int s = slotOf(d, p);
     if (!m.classCell(a.section, s).isEmpty() || !m.classCell(a.section, s + 1).isEmpty())
         return false;
     const bool overrideWishes = ctx.options().deleteTeacherRules;

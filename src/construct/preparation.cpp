@@ -1,4 +1,5 @@
 #include "construct/preparation.h"
+#include "core/slot.h"
 
 #include "construct/runmodel.h"
 
@@ -21,7 +22,7 @@ void makeTeacherFinale(RunModel& model)
         int n = 0;
         for (int d = 0; d < model.maxDay; ++d)
             for (int p = 1; p <= model.maxClass; ++p)
-                n += teacher.suits[10 * d + p];
+                n += teacher.suits[slotOf(d, p)];
         teacher.teacherAll = n;
         for (int s = 1; s <= 60; ++s)
             model.setTeacherCell(t, s, teacher.suits[s] ? CellValue::free() : CellValue::unsuitable());
@@ -61,9 +62,9 @@ void generalMakeMaxClassInDay(RunModel& model)
             bool courseFits = false;
             bool teacherFits = false;
             for (int p = 1; p <= periods; ++p) {
-                courseFits = courseFits || course.allowed[10 * d + p];
-                teacherFits = teacherFits || teacher.suits[10 * d + p];
-                inWeek += course.allowed[10 * d + p];
+                courseFits = courseFits || course.allowed[slotOf(d, p)];
+                teacherFits = teacherFits || teacher.suits[slotOf(d, p)];
+                inWeek += course.allowed[slotOf(d, p)];
             }
             days += courseFits && teacherFits;
             teachingDays += periods > 0;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "construct/improvementactions.h"
 #include "construct/l3move.h"
 #include "construct/l4move.h"
 #include "construct/l5classmove.h"
@@ -23,12 +22,4 @@ RepairStages programRepairStages()
         l7Rnd(ctx, tables.get());
     };
     return stages;
-}
-
-ScreenActions programScreenActions()
-{
-    ScreenActions actions;
-    actions.improve = improveTimetable;
-    actions.check = checkTeachers;
-    return actions;
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-class MakeTablesScreen;
 class RunContext;
 
 // The repair stages the driver runs while lessons remain. A stage that is not
@@ -29,15 +28,3 @@ struct RepairStages {
 
 // The stages the program runs (repairhooks.cpp: one line per stage).
 RepairStages programRepairStages();
-
-// The improvement pass ("تحسين", TAHSEEN) and the teacher check ("فحص",
-// Command2) of the construction screen; an empty function leaves its button
-// doing nothing. They get the screen: its connection (database()), its boxes
-// (findChild by objectName), the allowances of its labels and, as a
-// RunObserver, its progress display and keepRunning().
-struct ScreenActions {
-    std::function<void(MakeTablesScreen&)> improve;
-    std::function<void(MakeTablesScreen&)> check;
-};
-
-ScreenActions programScreenActions();

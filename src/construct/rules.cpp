@@ -1,4 +1,5 @@
 #include "construct/rules.h"
+#include "core/slot.h"
 
 #include "construct/runmodel.h"
 
@@ -20,7 +21,7 @@ int Rules::busyRow(int teacher, int day, int last, bool* busy) const
     for (int i = 0; i < 12; ++i)
         busy[i] = false;
     for (int i = 1; i <= last; ++i) {
-        busy[i] = m_model.teacherCell(teacher, 10 * day + i).isLesson();
+        busy[i] = m_model.teacherCell(teacher, slotOf(day, i)).isLesson();
         n += busy[i];
     }
     return n;
@@ -58,7 +59,7 @@ bool Rules::canFixInDay(int section, int day, CellValue code, int limit) const
     const int periods = m_model.periods(m_model.sections[section].grade, day);
     int n = 0;
     for (int p = 1; p <= periods; ++p)
-        if (m_model.classCell(section, 10 * day + p).sameLesson(code))
+        if (m_model.classCell(section, slotOf(day, p)).sameLesson(code))
             ++n;
     return n == limit;
 }
@@ -67,7 +68,7 @@ bool Rules::canTeacherInDay(int teacher, int day) const
 {
     int n = 0;
     for (int i = 1; i <= m_model.maxClass; ++i)
-        n += m_model.teacherCell(teacher, 10 * day + i).isLesson();
+        n += m_model.teacherCell(teacher, slotOf(day, i)).isLesson();
     return m_model.teachers[teacher].maxInDay + m_options.maxDayValue <= n;
 }
 
@@ -95,8 +96,8 @@ bool Rules::l1CheckTeacherClassInDayTo(int teacher, int grade, int day, int peri
 
 bool Rules::canMove(CellValue code, int section, int fromDay, int fromPeriod, int toDay, int toPeriod, int mode) const
 {
-    const int from = 10 * fromDay + fromPeriod;
-    const int to = 10 * toDay + toPeriod;
+    const int from = slotOf(fromDay, fromPeriod);
+    const int to = slotOf(toDay, toPeriod);
     const int grade = m_model.sections[section].grade;
     const int teacher = m_model.teacherOfCell(code);
     if (teacher < 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/slot.h"
 #include "construct/cellvalue.h"
 
 class RunModel;
@@ -17,7 +18,7 @@ struct RuleOptions {
 // The placement tests: the one module every placing, moving and exchanging
 // stage asks before it writes a cell (the construction, the improvement pass
 // and the manual exchanges, each with its own options). Arguments are model
-// indices (section, teacher, grade), slots 10 * day + period, and class-cell
+// indices (section, teacher, grade), slots slotOf(day, period), and class-cell
 // codes; nothing here writes.
 //
 //   checkTeacherYesNo        GENERAL_CHECK_TEACHER_YES_NO
@@ -61,8 +62,8 @@ public:
     // Slot forms of the same tests.
     bool canMove(CellValue code, int section, int from, int to, int mode) const
     {
-        return canMove(code, section, (from - 1) / 10, from - 10 * ((from - 1) / 10), (to - 1) / 10,
-                       to - 10 * ((to - 1) / 10), mode);
+        return canMove(code, section, dayOfSlot(from), periodOfSlot(from), dayOfSlot(to),
+                       periodOfSlot(to), mode);
     }
 
     // The longest run of consecutive busy periods in busy[1 .. last].

@@ -1,6 +1,6 @@
 #include "construct/runcontext.h"
 
-#include "shell/random.h"
+#include "core/random.h"
 
 RunContext::RunContext(RunModel& model, RunObserver& observer) : m_model(model), m_observer(observer)
 {

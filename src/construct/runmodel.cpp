@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "shell/cellcode.h"
+#include "core/cellcode.h"
 #include "store/collation.h"
 
 namespace {
@@ -107,7 +107,7 @@ void RunModel::buildIndexes()
         grade.walk.clear();
         for (int d = 0; d < maxDay; ++d)
             for (int p = 1; p <= std::min(grade.periods[d], 10); ++p)
-                grade.walk.push_back(10 * d + p);
+                grade.walk.push_back(slotOf(d, p));
         if (!grade.inSchool)
             continue;
         if (grade.sectionCount > 0)

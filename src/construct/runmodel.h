@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/slot.h"
 #include "construct/cellvalue.h"
 
 // The in-memory model of one construction run.
@@ -29,7 +30,7 @@
 // - seek COURSE_IN_SCHOOL: courseRowFor(grade, course) (YEAR_COURSE_NAME seek).
 // - read/write cells:    classCell/setClassCell(section, slot),
 //                        teacherCell/setTeacherCell(teacher, slot); slots are
-//                        10 * day + period as everywhere. Every writer changes
+//                        slotOf(day, period) as everywhere. Every writer changes
 //                        the class cells and the teacher cells of a lesson
 //                        together; shiftLesson() and placeLesson() do so.
 // - section's slots:     sectionSlots(section): day 0 .., period 1 .. the grade's

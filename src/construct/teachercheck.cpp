@@ -4,7 +4,7 @@
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
 #include "construct/storedtimetable.h"
-#include "shell/days.h"
+#include "core/days.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"

@@ -1,6 +1,6 @@
 #include "setup/schoolinfo.h"
 
-#include "shell/days.h"
+#include "core/days.h"
 #include "store/database.h"
 #include "store/programvalues.h"
 

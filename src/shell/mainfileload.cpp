@@ -1,6 +1,6 @@
 #include "shell/mainfileload.h"
 
-#include "shell/messages.h"
+#include "core/messages.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"

@@ -12,12 +12,6 @@ namespace Startup {
 // data file that is missing there.
 DbError prepareProgramFolder(const QString& folder);
 
-// Right-to-left layout, an Arabic font and the program icon for the whole application.
-void applyAppearance();
-
-// The first installed of the Arabic font families the program prefers; empty when none is.
-QString arabicFontFamily();
-
 // Seeds the program's random generator, once per run.
 void seedRandom();
 

@@ -23,5 +23,12 @@ DbError ensureDataFiles(const QString& folder)
 
 DbError openDataFile(Database& db, const QString& fileName)
 {
-    return db.open(dataFilePath(fileName), Database::OpenMode::MustExist);
+    if (DbError e = db.open(dataFilePath(fileName), Database::OpenMode::MustExist); e)
+        return e;
+    // Files written by an earlier version follow the schema of this one.
+    if (DbError e = Schema::migrate(db, Schema::kindOfFile(fileName)); e) {
+        db.close();
+        return e;
+    }
+    return {};
 }

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "shell/days.h"
+#include "core/days.h"
 #include "store/database.h"
 
 ProgramValues& programValues()

@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include <iterator>
+
 #include <QFileInfo>
 
 #include "store/database.h"
@@ -217,6 +219,59 @@ QStringList statements(DataFile file)
     return {};
 }
 
+namespace {
+
+// One step brings a file of version `from` to `from` + 1. Steps run in order,
+// inside the transaction migrate() opens.
+using MigrationStep = DbError (*)(Database& db, DataFile file);
+
+// Version 0 -> 1: files made before versions were kept hold the schema of
+// version 1 already; only the version is new.
+DbError markVersioned(Database&, DataFile)
+{
+    return {};
+}
+
+constexpr MigrationStep Steps[] = {markVersioned};
+static_assert(std::size(Steps) == Version, "one migration step per version");
+
+DbError writeVersion(Database& db, int version)
+{
+    // PRAGMA takes no bound value; the number comes from this program, never from outside.
+    return db.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+}  // namespace
+
+DbError versionOf(Database& db, int& version)
+{
+    DbError e;
+    const QVariant v = db.scalar(QStringLiteral("PRAGMA user_version"), {}, &e);
+    version = v.toInt();
+    return e;
+}
+
+DbError migrate(Database& db, DataFile file)
+{
+    int version = 0;
+    if (DbError e = versionOf(db, version); e)
+        return e;
+    if (version == Version)
+        return {};
+    if (version > Version || version < 0)
+        return DbError::make(EngineError::Unrecognised, db.path());
+    Transaction tx(db);
+    if (tx.beginError())
+        return tx.beginError();
+    for (int v = version; v < Version; ++v) {
+        if (DbError e = Steps[v](db, file); e)
+            return e;
+    }
+    if (DbError e = writeVersion(db, Version); e)
+        return e;
+    return tx.commit();
+}
+
 DbError create(Database& db, DataFile file)
 {
     Transaction tx(db);
@@ -234,6 +289,8 @@ DbError create(Database& db, DataFile file)
             e)
             return e;
     }
+    if (DbError e = writeVersion(db, Version); e)
+        return e;
     return tx.commit();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/schoolgenerator.h"
+#include "core/slot.h"
 #include "bench/schoolwriter.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"
@@ -83,8 +84,8 @@ TEST_P(GeneratedSchoolTest, HiddenTimetableKeepsEveryRuleOfTheWrittenSchool)
     QStringList teacherZeros, courseZeros;
     for (int d = 0; d < c.days; ++d) {
         for (int p = 1; p <= c.periods; ++p) {
-            teacherZeros << Schema::slotColumn(QStringLiteral("TE_"), 10 * d + p) + QStringLiteral(" = 0");
-            courseZeros << Schema::slotColumn(QStringLiteral("C_"), 10 * d + p) + QStringLiteral(" = 0");
+            teacherZeros << Schema::slotColumn(QStringLiteral("TE_"), slotOf(d, p)) + QStringLiteral(" = 0");
+            courseZeros << Schema::slotColumn(QStringLiteral("C_"), slotOf(d, p)) + QStringLiteral(" = 0");
         }
     }
     const int unsuitable = count(db, QStringLiteral("SELECT count(*) FROM TEACHERS WHERE ") + teacherZeros.join(QStringLiteral(" OR ")));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/sampleschool.h"
+#include "core/slot.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"
 #include "store/database.h"
@@ -21,7 +22,7 @@ QString zeroInWeek(const QString& prefix)
     QStringList terms;
     for (int d = 0; d < 5; ++d) {
         for (int p = 1; p <= 7; ++p)
-            terms << Schema::slotColumn(prefix, 10 * d + p) + QStringLiteral(" = 0");
+            terms << Schema::slotColumn(prefix, slotOf(d, p)) + QStringLiteral(" = 0");
     }
     return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }

@@ -1,4 +1,5 @@
 #include "schoolcheck.h"
+#include "core/slot.h"
 
 #include <QHash>
 #include <QMap>
@@ -188,8 +189,8 @@ QStringList checkHiddenTimetable(Database& db, const GeneratedSchool& made)
             fail(QStringLiteral("%1 / %2 is not a section of the school").arg(gradeName).arg(hs.section));
         for (int slot = 1; slot <= 60; ++slot) {
             const HiddenCell& cell = hs.cells[slot];
-            const int d = (slot - 1) / 10;
-            const int p = slot - 10 * d;
+            const int d = dayOfSlot(slot);
+            const int p = periodOfSlot(slot);
             const bool exists = d < days && p <= g.periods[d];
             if (!exists) {
                 if (!cell.isFree())
@@ -255,8 +256,8 @@ QStringList checkHiddenTimetable(Database& db, const GeneratedSchool& made)
             placed += counts[d];
             bool allowed = false, suited = false;
             for (int p = 1; p <= g.periods[d]; ++p) {
-                allowed = allowed || c.allowed[10 * d + p];
-                suited = suited || t->suits[10 * d + p];
+                allowed = allowed || c.allowed[slotOf(d, p)];
+                suited = suited || t->suits[slotOf(d, p)];
             }
             usable += allowed && suited;
         }
@@ -278,8 +279,8 @@ QStringList checkHiddenTimetable(Database& db, const GeneratedSchool& made)
             int pairs = 0;
             for (int d = 0; hs && d < days; ++d) {
                 for (int p = 1; p < g.periods[d]; ++p) {
-                    const HiddenCell& x = hs->cells[10 * d + p];
-                    const HiddenCell& y = hs->cells[10 * d + p + 1];
+                    const HiddenCell& x = hs->cells[slotOf(d, p)];
+                    const HiddenCell& y = hs->cells[slotOf(d, p + 1)];
                     if (!x.isFree() && !x.activity && school.courses[x.course] == course && !y.isFree() && !y.activity
                         && school.courses[y.course] == course && !g.breaks.contains(p)) {
                         ++pairs;
@@ -299,8 +300,8 @@ QStringList checkHiddenTimetable(Database& db, const GeneratedSchool& made)
         const Grade& g = *gradeByNumber.value(c.key().first);
         int held = 0;
         for (int slot = 1; slot <= 60; ++slot) {
-            const int d = (slot - 1) / 10;
-            const int p = slot - 10 * d;
+            const int d = dayOfSlot(slot);
+            const int p = periodOfSlot(slot);
             if (c->allowed[slot] && !(d < days && p <= g.periods[d]))
                 fail(QStringLiteral("activity %1 allowed outside the week").arg(c.key().second));
             held += c->allowed[slot] && d < days && p <= g.periods[d];
@@ -333,10 +334,10 @@ QStringList checkHiddenTimetable(Database& db, const GeneratedSchool& made)
         for (int d = 0; d < days; ++d) {
             int inDay = 0, run = 0, longest = 0;
             for (int p = 1; p <= 10; ++p) {
-                if (b[10 * d + p] > 1)
-                    fail(QStringLiteral("teacher %1 has two duties in slot %2").arg(t.no).arg(10 * d + p));
-                inDay += b[10 * d + p] > 0;
-                run = b[10 * d + p] > 0 ? run + 1 : 0;
+                if (b[slotOf(d, p)] > 1)
+                    fail(QStringLiteral("teacher %1 has two duties in slot %2").arg(t.no).arg(slotOf(d, p)));
+                inDay += b[slotOf(d, p)] > 0;
+                run = b[slotOf(d, p)] > 0 ? run + 1 : 0;
                 longest = std::max(longest, run);
             }
             if (inDay > t.maxInDay || longest > t.maxTogether)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/sampleschool.h"
+#include "core/slot.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"
 #include "store/database.h"
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   int second = first + 1;
                   while (hs.cells[second].course != english)
                       ++second;
-                  int target = 10 * ((first - 1) / 10) + 1;
+                  int target = slotOf(dayOfSlot(first), 1);
                   while (hs.cells[target].course == english || hs.cells[target].activity)
                       ++target;
                   std::swap(hs.cells[second], hs.cells[target]);

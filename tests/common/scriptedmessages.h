@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "shell/messages.h"
+#include "core/messages.h"
 
 // Answers the program's questions from a script and records every text shown.
 // Installed for the lifetime of the object.

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "shell/random.h"
+#include "core/random.h"
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,7 @@
 #include "construct/teachercheck.h"
 #include "repairmodel.h"
 #include "schoolfixture.h"
-#include "shell/days.h"
+#include "core/days.h"
 #include "store/database.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
 #include "construct/failurereport.h"
-#include "construct/maketablesscreen.h"
+#include "construct/ui/maketablesscreen.h"
 #include "schoolfixture.h"
 #include "store/database.h"
 

@@ -3,7 +3,7 @@
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
 #include "schoolfixture.h"
-#include "shell/cellcode.h"
+#include "core/cellcode.h"
 #include "store/database.h"
 
 namespace {

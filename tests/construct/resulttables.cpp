@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "shell/cellcode.h"
+#include "core/cellcode.h"
 #include "store/database.h"
 #include "store/schema.h"
 

@@ -5,7 +5,7 @@
 #include "construct/preparation.h"
 #include "construct/runmodel.h"
 #include "schoolfixture.h"
-#include "shell/cellcode.h"
+#include "core/cellcode.h"
 #include "store/database.h"
 #include "store/programvalues.h"
 

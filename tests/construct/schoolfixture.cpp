@@ -5,7 +5,7 @@
 #include "store/database.h"
 #include "store/programvalues.h"
 #include "store/schema.h"
-#include "shell/cellcode.h"
+#include "core/cellcode.h"
 
 SchoolFixture::SchoolFixture(Database& db) : m_db(db)
 {

@@ -5,8 +5,8 @@
 #include "construct/firstplacement.h"
 #include "construct/pairstage.h"
 #include "schoolfixture.h"
-#include "shell/cellcode.h"
-#include "shell/random.h"
+#include "core/cellcode.h"
+#include "core/random.h"
 #include "stagerun.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST(FirstPlacement, DailyMaximumAndTheStrictTeacherLimits)
         for (int d = 0; d < c.days; ++d) {
             int n = 0;
             for (int p = 1; p <= 7; ++p)
-                n += !run.model.classCell(0, 10 * d + p).isEmpty();
+                n += !run.model.classCell(0, slotOf(d, p)).isEmpty();
             most = std::max(most, n);
         }
         EXPECT_EQ(most, c.mostInADay) << c.days << "/" << c.strict;

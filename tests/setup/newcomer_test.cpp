@@ -7,7 +7,7 @@
 #include "common/scriptedmessages.h"
 #include "screendriver.h"
 #include "setup/belltimesmodel.h"
-#include "shell/keyedlist.h"
+#include "shell/ui/keyedlist.h"
 
 namespace {
 

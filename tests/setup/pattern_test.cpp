@@ -10,10 +10,10 @@
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
 #include "screendriver.h"
-#include "shell/countgrid.h"
-#include "shell/countgridmode.h"
-#include "shell/keyedlist.h"
-#include "shell/screenpattern.h"
+#include "shell/ui/countgrid.h"
+#include "shell/ui/countgridmode.h"
+#include "shell/ui/keyedlist.h"
+#include "shell/ui/screenpattern.h"
 
 namespace {
 

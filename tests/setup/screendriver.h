@@ -11,7 +11,7 @@
 #include <memory>
 #include <ostream>
 
-#include "shell/screenregistry.h"
+#include "shell/ui/screenregistry.h"
 #include "store/database.h"
 
 // Readable failures for stored values and texts.

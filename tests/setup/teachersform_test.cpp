@@ -5,7 +5,7 @@
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
 #include "screendriver.h"
-#include "shell/keyedlist.h"
+#include "shell/ui/keyedlist.h"
 
 namespace {
 

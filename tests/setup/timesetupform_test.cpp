@@ -9,7 +9,7 @@
 #include "screendriver.h"
 #include "setup/belltimesmodel.h"
 #include "shell/bell.h"
-#include "shell/belltimer.h"
+#include "shell/ui/belltimer.h"
 #include "store/programvalues.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "common/scriptedmessages.h"
 #include "shell/bell.h"
 #include "shell/bellwatch.h"
-#include "shell/bellwindow.h"
-#include "shell/mainwindow.h"
+#include "shell/ui/bellwindow.h"
+#include "shell/ui/mainwindow.h"
 #include "store/programvalues.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
-#include "shell/mainwindow.h"
+#include "shell/ui/mainwindow.h"
 #include "shell/menudefinition.h"
-#include "shell/screenregistry.h"
+#include "shell/ui/screenregistry.h"
 #include "store/installsettings.h"
 
 namespace {

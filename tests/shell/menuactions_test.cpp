@@ -6,8 +6,8 @@
 
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
-#include "shell/mainwindow.h"
-#include "shell/screenregistry.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/screenregistry.h"
 #include "store/datafiles.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/cellcode.h"
-#include "shell/days.h"
+#include "core/cellcode.h"
+#include "core/days.h"
 
 namespace {
 

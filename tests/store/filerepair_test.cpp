@@ -52,8 +52,9 @@ TEST(FileRepair, RepairSavesTheReadableRowsAndKeepsTheOriginal)
     EXPECT_FALSE(db.verify().failed());
     const int kept = db.scalar(QStringLiteral("SELECT count(*) FROM COURSE")).toInt();
     EXPECT_GT(kept, 0);
-    if (kept < 2000)
+    if (kept < 2000) {
         EXPECT_FALSE(report.lost.isEmpty());
+    }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM INITIAL_SCHOOL_VALUE")).toInt(), 1);
 }
 

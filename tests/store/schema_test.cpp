@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "store/datafiles.h"
 #include "store/schema.h"
 
 namespace {
@@ -162,3 +163,49 @@ TEST(Schema, TransactionRollsBackUnlessCommitted)
 }
 
 }  // namespace
+
+namespace {
+
+int versionOfFile(const QString& path)
+{
+    Database db;
+    if (db.open(path))
+        return -1;
+    int version = -1;
+    Schema::versionOf(db, version);
+    return version;
+}
+
+}  // namespace
+
+// New files carry the schema version; a file from before versions were kept
+// is brought up to it when opened, and one from a newer program is left alone.
+TEST(Schema, FilesFollowTheSchemaVersion)
+{
+    TestDataFolder folder;
+    const QString main = folder.file(FileName::Main);
+    EXPECT_EQ(versionOfFile(main), Schema::Version);
+
+    struct Case {
+        int stored;
+        bool opens;
+        int after;
+    };
+    const Case cases[] = {{0, true, Schema::Version}, {Schema::Version, true, Schema::Version},
+                          {Schema::Version + 1, false, Schema::Version + 1}};
+    for (const Case& c : cases) {
+        {
+            Database db;
+            ASSERT_FALSE(db.open(main).failed());
+            ASSERT_FALSE(db.exec(QStringLiteral("PRAGMA user_version = %1").arg(c.stored)).failed());
+        }
+        Database db;
+        const DbError e = openDataFile(db, FileName::Main);
+        EXPECT_EQ(!e.failed(), c.opens) << c.stored;
+        if (!c.opens) {
+            EXPECT_EQ(e.number, EngineError::Unrecognised);
+        }
+        db.close();
+        EXPECT_EQ(versionOfFile(main), c.after) << c.stored;
+    }
+}

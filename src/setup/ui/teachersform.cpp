@@ -1,0 +1,246 @@
+#include "setup/ui/teachersform.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "shell/ui/keyedlist.h"
+#include "core/messages.h"
+
+namespace {
+QLineEdit* numberBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(3);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaximumWidth(50);
+    return box;
+}
+}  // namespace
+
+TeachersForm::TeachersForm(QWidget* parent)
+    : SetupListScreen(QStringLiteral("TEACHERS"), QStringLiteral("تجهيز أسماء المدرسين ونصابهم"), 6510,
+                      QStringLiteral("TEACHER_LIST"),
+                      {QStringLiteral("لايوجد مدرس مختار"), QStringLiteral("لايوجد مدرس مختار"),
+                       QStringLiteral("عندالغاء مدرس فسيتم الغاء جميع مواده المتعلقة به ")},
+                      parent)
+{
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("T_COUNT"));
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("TEACHER_NAME"));
+    m_name->setMaxLength(49);
+    m_name->installEventFilter(this);
+    m_shortName = new QLineEdit(this);
+    m_shortName->setObjectName(QStringLiteral("SHORT_NAME"));
+    m_shortName->setMaxLength(10);
+    m_group = new QComboBox(this);
+    m_group->setObjectName(QStringLiteral("GROUP_LIST"));
+    m_load = numberBox(this, QStringLiteral("TEACHER_ALL"));
+    m_maxInDay = numberBox(this, QStringLiteral("TEACHER_DAY"));
+    m_maxTogether = numberBox(this, QStringLiteral("TEACHER_TOGA"));
+    for (QLineEdit* box : {m_load, m_maxInDay, m_maxTogether})
+        box->installEventFilter(this);
+
+    // Names and the group take the whole width under their labels; the
+    // numbers are short and stand beside theirs.
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(new QLabel(QStringLiteral("اسم المدرس"), this));
+    fields->addWidget(m_name);
+    auto* nameRow = new QGridLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("الاسم المختصر"), this), 0, 0);
+    nameRow->addWidget(new QLabel(QStringLiteral("المجموعة"), this), 0, 1);
+    nameRow->addWidget(m_shortName, 1, 0);
+    nameRow->addWidget(m_group, 1, 1);
+    fields->addLayout(nameRow);
+    auto* numbers = new QFormLayout;
+    numbers->addRow(QStringLiteral("نصـــاب المدرس الأسـبوعي"), m_load);
+    numbers->addRow(QStringLiteral("أقصى حد له للدوام اليومي"), m_maxInDay);
+    numbers->addRow(QStringLiteral("أقصى حد للحصص المتعاقبة"), m_maxTogether);
+    fields->addLayout(numbers);
+    fields->addStretch();
+
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(list());
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("عدد المدرسين"), this));
+    countRow->addWidget(m_count);
+    countRow->addStretch();
+    listColumn->addLayout(countRow);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(listColumn, 2);
+    top->addLayout(fields, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(choice());
+    layout->addLayout(buttonRow());
+
+    if (m_open) {
+        QList<Teacher> teachers;
+        if (DbError e = m_store.list(teachers); e)
+            reportUnexpected(e);
+        for (const Teacher& t : teachers)
+            list()->addKeyed(t.name, t.no);
+        if (list()->count() > 0)
+            list()->selectRow(0);
+    }
+    showCount();
+    resetToDefaults();
+    putGroup();
+    fixSize();
+}
+
+void TeachersForm::putGroup()
+{
+    m_group->clear();
+    QList<GroupChoice> groups;
+    if (m_open) {
+        if (DbError e = m_store.groups(groups); e)
+            reportUnexpected(e);
+    }
+    for (const GroupChoice& g : groups)
+        KeyedList::addKeyed(m_group, g.name, g.no);
+    m_group->setCurrentIndex(-1);
+}
+
+void TeachersForm::showCount()
+{
+    m_count->setText(QString::number(list()->count()));
+}
+
+void TeachersForm::resetToDefaults()
+{
+    m_name->clear();
+    m_shortName->clear();
+    m_load->setText(QString::number(Teacher::DefaultLoad));
+    m_maxInDay->setText(QString::number(Teacher::DefaultMaxInDay));
+    m_maxTogether->setText(QString::number(Teacher::DefaultMaxTogether));
+    m_group->setCurrentIndex(-1);
+}
+
+int TeachersForm::defaultOf(const QLineEdit* box) const
+{
+    if (box == m_maxInDay)
+        return Teacher::DefaultMaxInDay;
+    if (box == m_maxTogether)
+        return Teacher::DefaultMaxTogether;
+    return Teacher::DefaultLoad;
+}
+
+bool TeachersForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_name && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        execute();
+        return true;
+    }
+    for (QLineEdit* box : {m_load, m_maxInDay, m_maxTogether}) {
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        else if (event->type() == QEvent::FocusOut)
+            box->setText(QString::number(TeacherStore::numberBoxValue(box->text(), defaultOf(box))));
+        break;
+    }
+    return SetupListScreen::eventFilter(watched, event);
+}
+
+void TeachersForm::resetBoxes(Operation)
+{
+    resetToDefaults();
+}
+
+void TeachersForm::showItem(qint64 key)
+{
+    Teacher t;
+    if (DbError e = m_store.find(key, t); e) {
+        reportUnexpected(e);
+        return;
+    }
+    m_name->setText(t.name);
+    m_shortName->setText(t.shortName);
+    m_load->setText(QString::number(t.allCourse));
+    m_maxInDay->setText(QString::number(t.maxInDay));
+    m_maxTogether->setText(QString::number(t.maxTogether));
+    KeyedList::selectKey(m_group, t.groupNo);
+}
+
+bool TeachersForm::takeBoxes(Teacher& t, bool emptyNameSays)
+{
+    t.name = trimmedName(m_name->text());
+    if (t.name.isEmpty()) {
+        if (emptyNameSays)
+            inform(QStringLiteral("لابد من ادخال الاسم"));
+        return false;
+    }
+    t.shortName = trimmedName(m_shortName->text());
+    if (t.shortName.isEmpty()) {
+        inform(QStringLiteral("لابد من ادخال الاسم المختصر"));
+        return false;
+    }
+    t.groupNo = KeyedList::selectedKey(m_group);
+    if (!t.groupNo) {
+        inform(QStringLiteral("لابد من ادخال اسم المجموعة"));
+        return false;
+    }
+    // A box that still has the focus has not applied its rule yet.
+    t.allCourse = TeacherStore::numberBoxValue(m_load->text(), Teacher::DefaultLoad);
+    t.maxInDay = TeacherStore::numberBoxValue(m_maxInDay->text(), Teacher::DefaultMaxInDay);
+    t.maxTogether = TeacherStore::numberBoxValue(m_maxTogether->text(), Teacher::DefaultMaxTogether);
+    return true;
+}
+
+void TeachersForm::addItem()
+{
+    Teacher t;
+    if (!takeBoxes(t, true))
+        return;
+    if (DbError e = m_store.add(t); e) {
+        if (e.number == EngineError::DuplicateKey)
+            inform(QStringLiteral("يوجد مدرس بهذا الاسم لا يمكن الحفظ"));
+        else
+            reportUnexpected(e);
+        return;
+    }
+    list()->addKeyed(t.name, t.no);
+    showCount();
+    resetToDefaults();
+}
+
+void TeachersForm::editItem(qint64 key)
+{
+    Teacher t;
+    t.no = key;
+    if (!takeBoxes(t, false))
+        return;
+    if (DbError e = m_store.update(t); e) {
+        inform(e.number == EngineError::DuplicateKey ? QStringLiteral("هذا التعديل مرفوض لأن هناك مدرس له نفس المعلومات")
+                                                     : QStringLiteral("خطأ غير معروف ولن تتم حفظ التعديلات"));
+        return;
+    }
+    if (t.name != list()->selectedText())
+        list()->replaceText(list()->currentRow(), t.name);
+}
+
+void TeachersForm::deleteItem(qint64 key)
+{
+    if (DbError e = m_store.remove(key); e) {
+        reportUnexpected(e);
+        return;
+    }
+    list()->removeRow(list()->currentRow());
+    showCount();
+    for (QLineEdit* box : {m_name, m_shortName, m_load, m_maxInDay, m_maxTogether})
+        box->clear();
+    m_group->setCurrentIndex(-1);
+}

@@ -1,0 +1,213 @@
+#include "setup/ui/yearsinsert.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/days.h"
+#include "shell/ui/keyedlist.h"
+#include "core/messages.h"
+#include "store/programvalues.h"
+
+YearsInsert::YearsInsert(QWidget* parent)
+    : SetupListScreen(QStringLiteral("YEARS_INSERT"), QStringLiteral("تجهيز المراحل والصفوف الدراسية"), 6480,
+                      QStringLiteral("YEAR_LIST"),
+                      {QStringLiteral("لاتوجد مرحلة مختارة"), QStringLiteral("لا توجد مرحلة مختارة"),
+                       QStringLiteral("عندالغاء مرحلة فسيتم الغاء جميع البنود المتعلقة بها ")},
+                      parent)
+{
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("YEAR_NAME"));
+    m_name->setMaxLength(49);
+    m_shortName = new QLineEdit(this);
+    m_shortName->setObjectName(QStringLiteral("YEAR_SHORT_NAME"));
+    m_shortName->setMaxLength(4);
+
+    auto* days = new QGroupBox(QStringLiteral("عدد الحصص في كل يوم"), this);
+    days->setObjectName(QStringLiteral("DAYS_FRAME"));
+    auto* dayGrid = new QGridLayout(days);
+    for (int i = 0; i < 6; ++i) {
+        m_dayName[i] = new QLabel(days);
+        m_dayName[i]->setObjectName(QStringLiteral("DAY_NAME_%1").arg(i));
+        m_dayCount[i] = new QLineEdit(days);
+        m_dayCount[i]->setObjectName(QStringLiteral("DAY_COUNT_%1").arg(i));
+        m_dayCount[i]->setMaxLength(2);
+        m_dayCount[i]->setAlignment(Qt::AlignCenter);
+        m_dayCount[i]->setMaximumWidth(40);
+        m_dayCount[i]->installEventFilter(this);
+        dayGrid->addWidget(m_dayName[i], i % 3, (i / 3) * 2);
+        dayGrid->addWidget(m_dayCount[i], i % 3, (i / 3) * 2 + 1);
+    }
+
+    // The name takes the whole width under its label; the short name is four letters.
+    m_shortName->setMaximumWidth(60);
+    auto* shortRow = new QHBoxLayout;
+    shortRow->addWidget(new QLabel(QStringLiteral("الاختصار ( 4 أحرف فقط )"), this));
+    shortRow->addWidget(m_shortName);
+    shortRow->addStretch();
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("اسم المرحلة"), this));
+    boxes->addWidget(m_name);
+    boxes->addLayout(shortRow);
+    boxes->addWidget(days);
+    boxes->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(list(), 2);
+    top->addLayout(boxes, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(choice());
+    layout->addLayout(buttonRow());
+
+    setDays();
+    dayDefault();
+    if (m_open) {
+        QList<Grade> grades;
+        if (DbError e = m_store.list(grades); e)
+            reportUnexpected(e);
+        for (const Grade& g : grades)
+            list()->addKeyed(g.name, g.yearNo);
+        if (list()->count() > 0)
+            list()->selectRow(0);
+    }
+    fixSize();
+}
+
+void YearsInsert::setDays()
+{
+    const int maxDay = programValues().schoolMaxDay;
+    for (int i = 0; i < 6; ++i) {
+        m_dayName[i]->setText(dayNameOfNumber(i + 1));
+        const bool shown = i < maxDay;
+        m_dayName[i]->setVisible(shown);
+        m_dayCount[i]->setVisible(shown);
+        if (!shown)
+            m_dayCount[i]->setText(QStringLiteral("0"));
+    }
+}
+
+void YearsInsert::dayDefault()
+{
+    const std::array<int, 6> days = GradeStore::defaultDays(programValues().schoolMaxDay, programValues().schoolMaxClass);
+    for (int i = 0; i < 6; ++i)
+        m_dayCount[i]->setText(QString::number(days[i]));
+}
+
+void YearsInsert::resetBoxes(Operation chosen)
+{
+    if (chosen != ScreenPatternChoice::Add)
+        return;
+    m_name->clear();
+    m_shortName->clear();
+    dayDefault();
+}
+
+void YearsInsert::showItem(qint64 key)
+{
+    Grade g;
+    if (DbError e = m_store.find(key, g); e) {
+        reportUnexpected(e);
+        return;
+    }
+    m_name->setText(g.name);
+    m_shortName->setText(g.shortName);
+    for (int i = 0; i < 6; ++i)
+        m_dayCount[i]->setText(QString::number(g.days[i]));
+}
+
+bool YearsInsert::eventFilter(QObject* watched, QEvent* event)
+{
+    for (QLineEdit* box : m_dayCount) {
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        else if (event->type() == QEvent::FocusOut)
+            box->setText(QString::number(GradeStore::periodBoxValue(box->text(), programValues().schoolMaxClass)));
+        break;
+    }
+    return SetupListScreen::eventFilter(watched, event);
+}
+
+std::array<int, 6> YearsInsert::dayCounts()
+{
+    std::array<int, 6> days{};
+    for (int i = 0; i < 6; ++i) {
+        // The box that has the focus has not applied its rule yet.
+        if (!m_dayCount[i]->isHidden())
+            m_dayCount[i]->setText(
+                QString::number(GradeStore::periodBoxValue(m_dayCount[i]->text(), programValues().schoolMaxClass)));
+        days[i] = m_dayCount[i]->text().toInt();
+    }
+    return days;
+}
+
+bool YearsInsert::takeNames(QString& name, QString& shortName)
+{
+    name = trimmedName(m_name->text());
+    if (name.isEmpty())
+        return false;
+    shortName = trimmedName(m_shortName->text());
+    if (shortName.isEmpty()) {
+        inform(QStringLiteral("لابد من ادخال الاسم المختصر للمرحلة"));
+        return false;
+    }
+    return true;
+}
+
+void YearsInsert::addItem()
+{
+    Grade g;
+    if (!takeNames(g.name, g.shortName))
+        return;
+    g.days = dayCounts();
+    if (DbError e = m_store.add(g); e) {
+        if (e.number == EngineError::DuplicateKey)
+            inform(QStringLiteral("توجد مرحلة أو اختصار بهذا الاسم لا يمكن الحفظ"));
+        else
+            reportUnexpected(e);
+        return;
+    }
+    list()->addKeyed(g.name, g.yearNo);
+    // The short name and the periods stay for the next grade.
+    m_name->clear();
+}
+
+void YearsInsert::editItem(qint64 key)
+{
+    Grade g;
+    g.yearNo = key;
+    if (!takeNames(g.name, g.shortName))
+        return;
+    g.days = dayCounts();
+    if (DbError e = m_store.update(g); e) {
+        inform(e.number == EngineError::DuplicateKey ? QStringLiteral("يوجد اختصار تحت هذا الاسم لايمكن الحفظ")
+                                                     : QStringLiteral("خطأ غير معروف"));
+        return;
+    }
+    if (g.name != list()->selectedText())
+        list()->replaceText(list()->currentRow(), g.name);
+}
+
+void YearsInsert::deleteItem(qint64 key)
+{
+    bool hasResults = false;
+    if (DbError e = m_store.remove(key, hasResults); e) {
+        inform(QStringLiteral("خطأ غير معروف"));
+        return;
+    }
+    if (hasResults) {
+        inform(QStringLiteral("المرحلة المذكورة لها بيانات ونتائج يرجى حذف النتائج أولا"));
+        return;
+    }
+    list()->removeRow(list()->currentRow());
+    m_name->clear();
+    m_shortName->clear();
+    dayDefault();
+}

@@ -1,9 +1,0 @@
-#include "shell/programprinter.h"
-
-#include <QPrinter>
-
-QPrinter& programPrinter()
-{
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}

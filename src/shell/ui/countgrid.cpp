@@ -1,0 +1,101 @@
+#include "shell/ui/countgrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "shell/ui/countgridmode.h"
+#include "shell/ui/screenpattern.h"
+
+int CountGrid::steppedCount(int value, bool add, int step)
+{
+    if (add)
+        return value + step;
+    return std::max(0, value - step);
+}
+
+QString CountGrid::toggledText(const QString& text, const QString& first, const QString& second)
+{
+    return text == first ? second : first;
+}
+
+CountGrid::CountGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { actOn(row, col); });
+}
+
+void CountGrid::setColumns(const QList<Column>& columns)
+{
+    m_columns = columns;
+    setColumnCount(int(columns.size()));
+}
+
+void CountGrid::setColumnWidthTwips(int col, int twips)
+{
+    setColumnWidth(col, ScreenPattern::pixels(twips));
+}
+
+void CountGrid::setCellText(int row, int col, const QString& text)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setTextAlignment(Qt::AlignCenter);
+        setItem(row, col, it);
+    }
+    it->setText(text);
+}
+
+QString CountGrid::cellText(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+int CountGrid::cellNumber(int row, int col) const
+{
+    return cellText(row, col).trimmed().toInt();
+}
+
+bool CountGrid::actOn(int row, int col)
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= m_columns.size())
+        return false;
+    const QString text = cellText(row, col);
+    if (text.isEmpty() || (!m_locked.isEmpty() && text == m_locked))
+        return false;
+    const Column& c = m_columns[col];
+    switch (c.kind) {
+    case Column::Fixed:
+        return false;
+    case Column::Count: {
+        const int before = cellNumber(row, col);
+        const int after = steppedCount(before, !m_mode || m_mode->adds(), c.step);
+        if (after == before && text == QString::number(after))
+            return false;
+        setCellText(row, col, QString::number(after));
+        emit edited(row, col, after - before);
+        return true;
+    }
+    case Column::Toggle:
+        setCellText(row, col, toggledText(text, c.first, c.second));
+        emit edited(row, col, 0);
+        return true;
+    }
+    return false;
+}
+
+void CountGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        const int col = currentColumn();
+        if (col >= 0 && col < m_columns.size() && m_columns[col].spaceBar)
+            actOn(currentRow(), col);
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}

@@ -1,0 +1,58 @@
+#include "shell/ui/messageboxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "store/installsettings.h"
+
+namespace {
+QWidget* parentWindow()
+{
+    return QApplication::activeWindow();
+}
+}  // namespace
+
+int MessageBoxes::askOkCancel(const QString& prompt, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok | QMessageBox::Cancel, parentWindow());
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("الغاء"));
+    return box.exec() == QMessageBox::Ok ? Ok : Cancel;
+}
+
+bool MessageBoxes::askYesNo(const QString& prompt, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, parentWindow());
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("نعم"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("لا"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxes::inform(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parentWindow());
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+    box.exec();
+}
+
+bool MessageBoxes::askText(const QString& prompt, const QString& title, QString& value)
+{
+    QInputDialog dialog(parentWindow());
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    dialog.setOkButtonText(QStringLiteral("موافق"));
+    dialog.setCancelButtonText(QStringLiteral("الغاء"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
+}
