@@ -36,7 +36,7 @@ void RepairModel::build()
 void RepairModel::block(int teacherNo, std::initializer_list<int> at)
 {
     for (int s : at)
-        model.setTeacherCell(model.teacherOfNo(teacherNo), s, CellValue::unsuitable());
+        model.loadTeacherCell(model.teacherOfNo(teacherNo), s, CellValue::unsuitable());
 }
 
 void RepairModel::forbid(const QString& course, std::initializer_list<int> at)
@@ -52,8 +52,8 @@ void RepairModel::put(int teacherNo, int fasel, const QString& course, int slot,
 {
     const int section = model.sectionOf(1, fasel);
     const int c = model.internCourse(course);
-    model.setClassCell(section, slot, CellValue::code(teacherNo, c, kind));
-    model.setTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(model.sections[section].id, c, kind));
+    model.loadClassCell(section, slot, CellValue::code(teacherNo, c, kind));
+    model.loadTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(model.sections[section].id, c, kind));
     for (Assignment& a : model.assignments)
         if (a.teacherNo == teacherNo && a.fasel == fasel && a.course == c) {
             ++a.courseTake;
@@ -64,8 +64,8 @@ void RepairModel::put(int teacherNo, int fasel, const QString& course, int slot,
 void RepairModel::activity(int teacherNo, int fasel, const QString& course, int slot)
 {
     const int c = model.internCourse(course);
-    model.setClassCell(model.sectionOf(1, fasel), slot, CellValue::code(-1, c));
-    model.setTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(-1, c));
+    model.loadClassCell(model.sectionOf(1, fasel), slot, CellValue::code(-1, c));
+    model.loadTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(-1, c));
 }
 
 RunContext& RepairModel::context(int maxDayValue, int maxClassValue)
