@@ -18,6 +18,7 @@ void makeTableNasatBegin1(RunContext& ctx)
         return;
     ctx.beginProgress(int(activities.size()));
     std::vector<int> slotList;
+    std::vector<int> supervisors;
     const Rules rules = ctx.rules();
     for (int r : activities) {
         const CourseRowInfo& row = m.courseRows[r];
@@ -28,7 +29,7 @@ void makeTableNasatBegin1(RunContext& ctx)
                 if (rules.activityMarked(r, slotOf(d, p)))
                     slotList.push_back(slotOf(d, p));
 
-        std::vector<int> supervisors;
+        supervisors.clear();
         for (const Assignment& a : m.assignments)
             if (!a.deleted && a.yearNo == row.yearNo && a.course == row.course && a.teacher >= 0)
                 supervisors.push_back(a.teacher);

@@ -14,7 +14,7 @@ class RowPlacer {
 public:
     RowPlacer(RunContext& ctx, int assignment)
         : m_ctx(ctx), m_m(ctx.model()), m_index(assignment), m_a(m_m.assignments[assignment]),
-          m_code(m_m.classCode(m_a))
+          m_code(m_m.classCode(m_a)), m_rules(ctx.rules())
     {
     }
 
@@ -49,7 +49,7 @@ public:
 private:
     Outcome trySlot(int d, int p, int limit)
     {
-        const Rules rules = m_ctx.rules();
+        const Rules& rules = m_rules;
         if (!rules.slotOpenForFirstPlacement(m_a, d, p))
             return Outcome::Nothing;
         // A row placed in full is done; more than its weekly count (manual
@@ -72,6 +72,8 @@ private:
     int m_index;
     Assignment& m_a;
     CellValue m_code;
+    // The options can change only between rows (RunContext::step()).
+    const Rules m_rules;
 };
 
 }  // namespace

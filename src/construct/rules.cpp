@@ -54,25 +54,6 @@ bool Rules::teacherTakes(int teacher, int section, int to, int from) const
         && m_model.teacherCell(teacher, from).number == id;
 }
 
-bool Rules::courseAllowed(int courseRow, int slot) const
-{
-    if (courseRow < 0)
-        return false;
-    if (m_options.deleteCourseRules)
-        return true;
-    return courseMarked(courseRow, slot);
-}
-
-bool Rules::courseMarked(int courseRow, int slot) const
-{
-    return courseRow >= 0 && m_model.courseRows[courseRow].allowed[slot];
-}
-
-bool Rules::teacherFree(int teacher, int slot) const
-{
-    return teacher >= 0 && m_model.teacherCell(teacher, slot).isFree();
-}
-
 bool Rules::courseDayFull(int section, int day, CellValue code, int limit) const
 {
     const int periods = m_model.periods(m_model.sections[section].grade, day);
@@ -135,15 +116,6 @@ bool Rules::canMove(CellValue code, int section, Slot from, Slot to, MoveMode mo
     if (!m_options.runLimitOn())
         return true;
     return !runTooLongAfterMove(teacher, from, to);
-}
-
-bool Rules::slotOpenForFirstPlacement(const Assignment& a, int day, int period) const
-{
-    // A draw on a day the grade does not teach names no slot.
-    if (period < 1 || period > m_model.periods(a.grade, day))
-        return false;
-    const int s = slotOf(day, period);
-    return m_model.classCell(a.section, s).isEmpty() && courseMarked(a.courseRow, s);
 }
 
 bool Rules::pairFits(const Assignment& a, int day, int period) const

@@ -3,10 +3,8 @@
 #include <array>
 
 #include "construct/cellvalue.h"
+#include "construct/runmodel.h"
 #include "core/slot.h"
-
-class RunModel;
-struct Assignment;
 
 // The allowances on a teacher's daily count and longest run of lessons
 // (MAX_DAY_VALUE, MAX_CLASS_VALUE): how far a timetable may go over the
@@ -78,12 +76,18 @@ public:
     bool teacherTakes(int teacher, int section, int to, int from) const;
     // The course (a COURSE_IN_SCHOOL row index) may stand in the slot; true
     // when the course conditions are overridden. No row: false.
-    bool courseAllowed(int courseRow, int slot) const;
+    bool courseAllowed(int courseRow, int slot) const
+    {
+        return courseRow >= 0 && (m_options.deleteCourseRules || courseMarked(courseRow, slot));
+    }
     // The course's own mark for the slot, whatever the overrides: activities
     // stand exactly at their marked slots, the first placement walks them.
-    bool courseMarked(int courseRow, int slot) const;
+    bool courseMarked(int courseRow, int slot) const
+    {
+        return courseRow >= 0 && m_model.courseRows[courseRow].allowed[slot];
+    }
     // The teacher cell at the slot is "-1".
-    bool teacherFree(int teacher, int slot) const;
+    bool teacherFree(int teacher, int slot) const { return teacher >= 0 && m_model.teacherCell(teacher, slot).isFree(); }
     // The section already holds exactly `limit` periods of this lesson (same
     // number and course, any kind) on the day, over the grade's periods.
     bool courseDayFull(int section, int day, CellValue code, int limit) const;
@@ -107,7 +111,14 @@ public:
 
     // The first placement's slot: a period of the grade's day (a drawn period
     // may lie outside it), the class cell free and the course marked for the slot.
-    bool slotOpenForFirstPlacement(const Assignment& a, int day, int period) const;
+    bool slotOpenForFirstPlacement(const Assignment& a, int day, int period) const
+    {
+        // A draw on a day the grade does not teach names no slot.
+        if (period < 1 || period > m_model.periods(a.grade, day))
+            return false;
+        const int s = slotOf(day, period);
+        return m_model.classCell(a.section, s).isEmpty() && courseMarked(a.courseRow, s);
+    }
     // A pair of the assignment may start at (day, period): the day has two
     // periods or more, no break follows the period, both class cells are
     // free, both teacher cells take it (free, or no lesson when the wishes
