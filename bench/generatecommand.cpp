@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "bench/commands.h"
-#include "bench/schoolfolder.h"
-#include "bench/schoolgenerator.h"
-#include "bench/schoolwriter.h"
+#include "sample/schoolfolder.h"
+#include "sample/schoolgenerator.h"
+#include "sample/schoolwriter.h"
 
 namespace {
 

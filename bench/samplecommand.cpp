@@ -3,9 +3,9 @@
 #include <QTextStream>
 
 #include "bench/commands.h"
-#include "bench/sampleschool.h"
-#include "bench/schoolfolder.h"
-#include "bench/schoolwriter.h"
+#include "sample/sampleschool.h"
+#include "sample/schoolfolder.h"
+#include "sample/schoolwriter.h"
 
 int benchSample(const QStringList& args)
 {

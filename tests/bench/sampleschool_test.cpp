@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "bench/sampleschool.h"
+#include "sample/sampleschool.h"
 #include "core/slot.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"

@@ -1,16 +1,17 @@
-#include "bench/schoolwriter.h"
+#include "sample/schoolwriter.h"
 
 #include <QDir>
 #include <QStringList>
 
-#include "bench/school.h"
+#include "sample/school.h"
+#include "shell/shellactions.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/schema.h"
 
 namespace {
 
-constexpr int MaxTeacherNumber = 99;
+using ShellActions::MaxTeacherNumber;
 constexpr int Yes = -1;
 constexpr int No = 0;
 int yesNo(bool b) { return b ? Yes : No; }
