@@ -1,6 +1,5 @@
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 
 #include "bench/commands.h"
 #include "sample/sampleschool.h"
@@ -33,6 +32,6 @@ int benchSample(const QStringList& args)
         {QStringLiteral("teachers"), static_cast<int>(sample.school.teachers.size())},
         {QStringLiteral("lessons"), sample.school.basicLessons()},
     };
-    QTextStream(stdout) << QJsonDocument(summary).toJson(QJsonDocument::Compact) << '\n';
+    benchOutput(QString::fromUtf8(QJsonDocument(summary).toJson(QJsonDocument::Compact)));
     return 0;
 }

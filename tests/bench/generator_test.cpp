@@ -7,6 +7,7 @@
 #include "sample/schoolgenerator.h"
 #include "core/slot.h"
 #include "sample/schoolwriter.h"
+#include "common/benchrun.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"
 #include "store/database.h"

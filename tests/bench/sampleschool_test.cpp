@@ -5,6 +5,7 @@
 
 #include "sample/sampleschool.h"
 #include "core/slot.h"
+#include "common/benchrun.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"
 #include "store/database.h"
