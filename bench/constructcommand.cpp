@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 #include <algorithm>
 
 #include "bench/commands.h"
@@ -24,7 +23,7 @@ public:
     ScreenOptions options() override { return screen; }
     bool askNewTry(const QString& report) override
     {
-        QTextStream(stderr) << report << '\n';
+        benchError(report);
         return false;
     }
 };
@@ -187,6 +186,6 @@ int benchConstruct(const QStringList& args)
         json += improved;
     }
     json += QLatin1Char('}');
-    QTextStream(stdout) << json << '\n';
+    benchOutput(json);
     return success ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "construct/constructiondriver.h"
 #include "construct/finalcheck.h"
 #include "construct/runcontext.h"
 #include "memorymodel.h"
-#include "schoolfixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "construct/activitystage.h"
 #include "construct/firstplacement.h"
 #include "construct/pairstage.h"
-#include "schoolfixture.h"
 #include "core/cellcode.h"
 #include "core/random.h"
 #include "stagerun.h"
