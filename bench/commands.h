@@ -8,6 +8,7 @@ int benchInit(const QStringList& args);
 int benchGenerate(const QStringList& args);
 int benchSample(const QStringList& args);
 int benchConstruct(const QStringList& args);
+int benchExchange(const QStringList& args);
 
 // Writes a line to standard error (for bad input).
 void benchError(const QString& text);
