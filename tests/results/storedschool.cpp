@@ -28,7 +28,11 @@ StoredSchool::StoredSchool()
 void StoredSchool::put(RunModel& m, int teacherNo, int section, const QString& course, int slot, char kind)
 {
     const int s = m.sectionOfId(section);
-    const int a = m.assignmentFor(m.sections[s].grade, m.teacherOfNo(teacherNo), m.courseIndex(course));
+    int a = -1;
+    for (int i = 0; i < int(m.assignments.size()); ++i)
+        if (m.assignments[i].section == s && m.assignments[i].teacherNo == teacherNo
+            && m.assignments[i].course == m.courseIndex(course))
+            a = i;
     ASSERT_GE(a, 0);
     m.placeLesson(a, slot, kind);
 }
