@@ -166,7 +166,17 @@ public:
         box->setCurrentIndex(box->findData(key));
     }
     QVariant chosen() const { return get<QComboBox>("TEACHER_CLASS_COMBO")->currentData(); }
-    void pickLine(int row) const { emit get<QTableWidget>("REST_GRID")->cellClicked(row, 0); }
+    // A press on the line, as the mouse does it.
+    void pickLine(int row) const
+    {
+        auto* list = get<QTableWidget>("REST_GRID");
+        const QPoint at = list->visualItemRect(list->item(row, 0)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &e);
+        }
+    }
     void trigger(const char* action) const { get<QAction>(action)->trigger(); }
     QString list(int row, int column) const
     {

@@ -100,7 +100,7 @@ void HandTableScreen::build()
         m_restGrid->setColumnWidth(c, pixels(widths[c]));
     m_restGrid->setMaximumHeight(140);
     m_restGrid->viewport()->installEventFilter(this);
-    connect(m_restGrid, &QTableWidget::cellClicked, this, [this](int row, int) { lineClicked(row); });
+    connect(m_restGrid, &QTableWidget::cellPressed, this, [this](int row, int) { lineClicked(row); });
     top->addWidget(m_restGrid, 1);
 
     m_grid = new TimetableGrid(this);

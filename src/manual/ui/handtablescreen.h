@@ -40,7 +40,7 @@ private:
     void fillList(bool teachers);
     void itemChosen();
     void showChosen();                  // the list and the week of the chosen entry
-    void lineClicked(int row);          // a pick
+    void lineClicked(int row);          // a pick (on the press, so that a drag carries this line)
     void cellPressed(int slot, Qt::MouseButton button);
     void cellDropped(int slot);
     void placeAt(int slot);
