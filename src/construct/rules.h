@@ -31,7 +31,7 @@ struct RuleOptions {
     bool withMaxInDay = false;           // WITH_MAX_IN_DAY: strict daily and consecutive limits in the first placement
     // The manual exchanges' switches; the defaults are the construction's.
     bool requireFreeTarget = true;       // canMove: the teacher cell at the target must be exactly "-1"
-    bool admitUnsuitableTarget = false;  // teacherTakes admits a "0" cell (and nothing else more)
+    bool admitUnsuitableTarget = false;  // teacherTakes admits a "0" cell; nothing else changes
     bool courseDayTest = true;           // canMove applies courseDayFull (the section's periods of a lesson a day)
 
     bool dayLimitOn() const { return maxDayValue != Allowance::Off; }

@@ -16,7 +16,8 @@ struct ExchangeBoxes {
 
     // The placement tests' options for these boxes: the limits strict or off,
     // no override of the teachers' wishes beyond admitting a "0" cell, and no
-    // demand that the target be free for the teacher (an exchange leaves it).
+    // separate demand that the target be exactly "-1" (teacherTakes decides,
+    // so a "0" slot passes when C_CAN_TEACHER is ticked).
     RuleOptions ruleOptions() const
     {
         RuleOptions o;
