@@ -12,7 +12,9 @@ void usage()
                            "       timetable-bench sample DIR\n"
                            "       timetable-bench construct DIR [--seed S] [--max-seconds T] [--max-tries N]"
                            " [--manual] [--alarm]\n"
-                           "           [--improve [--max-day-allowance A] [--max-run-allowance B]]\n";
+                           "           [--improve [--max-day-allowance A] [--max-run-allowance B]]\n"
+                           "       timetable-bench exchange DIR (--teacher NO | --section ID) --slot A"
+                           " [--with B [--via X]] [--off BOX,...] [--undo]\n";
 }
 }  // namespace
 

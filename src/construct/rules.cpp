@@ -45,7 +45,9 @@ bool Rules::teacherTakes(int teacher, int section, int to, int from) const
     const CellValue at = m_model.teacherCell(teacher, to);
     if (at.isFree())
         return true;
-    if (at.isUnsuitable() || !at.isLesson())
+    if (at.isUnsuitable())
+        return m_options.admitUnsuitableTarget;
+    if (!at.isLesson())
         return false;
     if (section < 0)
         return false;
@@ -99,16 +101,16 @@ bool Rules::canMove(CellValue code, int section, Slot from, Slot to, MoveMode mo
     if (!courseAllowed(m_model.courseRowFor(grade, code.course), to.code()))
         return false;
     // The target must be free for the teacher even when the wishes are overridden.
-    if (!teacherFree(teacher, to.code()))
+    if (m_options.requireFreeTarget && !teacherFree(teacher, to.code()))
         return false;
 
     if (mode == MoveMode::Place) {
-        if (courseDayFull(section, to.day, code, a.classMaxInDay))
+        if (m_options.courseDayTest && courseDayFull(section, to.day, code, a.classMaxInDay))
             return false;
         if (m_options.maxDayValue == Allowance::Strict && teacherDayFull(teacher, to.day))
             return false;
     } else if (to.day != from.day) {
-        if (courseDayFull(section, to.day, code, a.classMaxInDay))
+        if (m_options.courseDayTest && courseDayFull(section, to.day, code, a.classMaxInDay))
             return false;
         if (m_options.dayLimitOn() && teacherDayFull(teacher, to.day))
             return false;

@@ -27,7 +27,10 @@ struct RuleOptions {
     bool deleteTeacherRules = false;     // ChkDeleteTeacherRules "تجاوز رغبات المدرسين"
     bool deleteCourseRules = false;      // ChkDeleteCourceRules "تجاوز الشروط على مادة"
     bool withMaxInDay = false;           // WITH_MAX_IN_DAY: strict daily and consecutive limits in the first placement
-    // The results view adds its own switches here when it needs them.
+    // The manual exchanges' switches; the defaults are the construction's.
+    bool requireFreeTarget = true;       // canMove: the teacher cell at the target must be exactly "-1"
+    bool admitUnsuitableTarget = false;  // teacherTakes admits a "0" cell; nothing else changes
+    bool courseDayTest = true;           // canMove applies courseDayFull (the section's periods of a lesson a day)
 
     bool dayLimitOn() const { return maxDayValue != Allowance::Off; }
     bool runLimitOn() const { return maxClassValue != Allowance::Off; }
@@ -71,8 +74,9 @@ public:
     const RuleOptions& options() const { return m_options; }
 
     // The teacher may take the lesson at `to`: the cell there is "-1", or it
-    // holds this section's lesson that the teacher also has at `from`.
-    // True at once when the teachers' wishes are overridden.
+    // holds this section's lesson that the teacher also has at `from`, or it
+    // is "0" and admitUnsuitableTarget is set. True at once when the
+    // teachers' wishes are overridden.
     bool teacherTakes(int teacher, int section, int to, int from) const;
     // The course (a COURSE_IN_SCHOOL row index) may stand in the slot; true
     // when the course conditions are overridden. No row: false.

@@ -8,7 +8,7 @@
 #include "common/benchrun.h"
 #include "common/datafolder.h"
 #include "common/schoolfixture.h"
-#include "resulttables.h"
+#include "common/resulttables.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 

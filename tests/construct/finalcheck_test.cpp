@@ -5,7 +5,7 @@
 #include "construct/constructiondriver.h"
 #include "construct/finalcheck.h"
 #include "construct/runcontext.h"
-#include "memorymodel.h"
+#include "common/memorymodel.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "construct/failurereport.h"
 #include "construct/ui/maketablesscreen.h"
 #include "construct/ui/teachererrorlist.h"
-#include "resulttables.h"
+#include "common/resulttables.h"
 #include "sample/sampleschool.h"
 #include "store/database.h"
 #include "store/datafiles.h"

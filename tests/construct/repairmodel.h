@@ -6,7 +6,7 @@
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
 #include "construct/storedtimetable.h"
-#include "memorymodel.h"
+#include "common/memorymodel.h"
 
 // A hand-made timetable for the repair stages: one grade in the school with
 // `sections` sections and `periods` periods every day, teachers suited to

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "construct/rules.h"
-#include "memorymodel.h"
+#include "common/memorymodel.h"
 
 namespace {
 
@@ -177,6 +177,65 @@ TEST(Rules, FirstPlacementTeacherTest)
         EXPECT_EQ(Rules(m, looseOptions()).firstPlacementOverLimits(0, 0, 0, c.period), c.refused)
             << c.maxInDay << "/" << c.maxTogether << " at " << c.period;
     }
+}
+
+// The manual exchanges' switches; their defaults are the construction's.
+TEST(Rules, ExchangeSwitches)
+{
+    struct Case {
+        const char* what;
+        bool requireFreeTarget, admitUnsuitableTarget, courseDayTest;
+        int target;      // slot the lesson at 1 moves to
+        bool canMove;
+    } cases[] = {
+        {"defaults: a \"0\" target is refused", true, false, true, 3, false},
+        {"admitting \"0\" alone: the target is still not \"-1\"", true, true, true, 3, false},
+        {"admitting \"0\" without the free-target demand", false, true, true, 3, true},
+        {"no free-target demand: \"0\" still refused by the teacher test", false, false, true, 3, false},
+        {"defaults: the course's day is full", true, false, true, 11, false},
+        {"no course-day test", true, false, false, 11, true},
+        {"a lesson of another section stays refused", false, true, false, 5, false},
+    };
+    for (const Case& c : cases) {
+        MemoryModel f(5, 7, 2);
+        f.teacher(1);
+        f.course(Math, 4);
+        f.assign(1, 1, Math);
+        f.assign(1, 2, Math);
+        RunModel& m = f.prepare();
+        f.put(1, 0, Math, 1);
+        f.put(1, 0, Math, 12);      // day 1 already holds the lesson once (limit 1)
+        f.put(1, 1, Math, 5);       // the teacher is busy with section 2 at slot 5
+        m.loadTeacherCell(0, 3, CellValue::unsuitable());
+        m.assignments[0].classMaxInDay = 1;
+        RuleOptions o{Allowance::Off, Allowance::Off, false, false, false};
+        o.requireFreeTarget = c.requireFreeTarget;
+        o.admitUnsuitableTarget = c.admitUnsuitableTarget;
+        o.courseDayTest = c.courseDayTest;
+        const Rules rules(m, o);
+        EXPECT_EQ(rules.canMove(f.code(1, Math), 0, 1, c.target, MoveMode::Move), c.canMove) << c.what;
+        EXPECT_EQ(rules.teacherTakes(0, 0, 3, 1), c.admitUnsuitableTarget) << c.what;
+    }
+    EXPECT_TRUE(RuleOptions{}.requireFreeTarget);
+    EXPECT_FALSE(RuleOptions{}.admitUnsuitableTarget);
+    EXPECT_TRUE(RuleOptions{}.courseDayTest);
+}
+
+// Full means at least the limit: a teacher already over it gets no more.
+TEST(Rules, TeacherDayOverTheLimitIsFull)
+{
+    MemoryModel f(5, 7, 7);
+    f.teacher(1, 3, 7);
+    f.course(Math, 5);
+    for (int s = 1; s <= 7; ++s)
+        f.assign(1, s, Math);
+    RunModel& m = f.prepare();
+    for (int p = 1; p <= 4; ++p)
+        f.put(1, p - 1, Math, p);
+    f.put(1, 6, Math, 11);
+    RuleOptions o{Allowance::Strict, Allowance::Off, false, false, false};
+    EXPECT_TRUE(Rules(m, o).teacherDayFull(0, 0));
+    EXPECT_FALSE(Rules(m, o).canMove(f.code(1, Math), 6, 11, 5, MoveMode::Move));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "construct/timetablevalidator.h"
-#include "memorymodel.h"
+#include "common/memorymodel.h"
 
 namespace {
 

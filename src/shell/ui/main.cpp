@@ -37,6 +37,8 @@ int main(int argc, char** argv)
 
     registerSetupScreens();
     registerConstructScreens();
+    registerResultsScreens();
+    registerManualScreens();
 
     SplashWindow splash([] {
         auto* window = new MainWindow;

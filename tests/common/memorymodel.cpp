@@ -1,4 +1,4 @@
-#include "memorymodel.h"
+#include "common/memorymodel.h"
 
 #include "construct/preparation.h"
 

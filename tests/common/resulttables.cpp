@@ -1,4 +1,4 @@
-#include "resulttables.h"
+#include "common/resulttables.h"
 
 #include <QHash>
 

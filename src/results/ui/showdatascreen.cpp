@@ -1,0 +1,496 @@
+#include "results/ui/showdatascreen.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/days.h"
+#include "core/messages.h"
+#include "core/slot.h"
+#include "shell/storedchange.h"
+#include "shell/ui/captioncheckbox.h"
+#include "shell/ui/edithistory.h"
+#include "shell/ui/keyedlist.h"
+#include "shell/ui/timetablegrid.h"
+#include "shell/ui/waitcursor.h"
+#include "store/programvalues.h"
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
+{
+    auto* l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+const QString Stars = QStringLiteral("**");
+
+}  // namespace
+
+ShowDataScreen::ShowDataScreen(QWidget* parent)
+    : ScreenPattern(QStringLiteral("SHOW_DATA"), QStringLiteral("جداول الفصول والمدرسين"), 8895, parent)
+{
+    m_open = openMain(m_db);
+    m_history = new EditHistory(this, m_db);
+    connect(m_history, &EditHistory::stepped, this, &ShowDataScreen::rebuild);
+    build();
+    m_grid->layOut(programValues().schoolMaxDay, programValues().schoolMaxClass);
+    m_grid->resetShades();
+    m_teachers->setChecked(true);
+    showTeachers();
+    fixSize();
+}
+
+ShowDataScreen::~ShowDataScreen() = default;
+
+void ShowDataScreen::build()
+{
+    auto* top = new QHBoxLayout;
+    auto* frame = new QGroupBox(QStringLiteral("   جداول"), this);
+    frame->setObjectName(QStringLiteral("FRAME_TEACHER_CLASS"));
+    auto* options = new QVBoxLayout(frame);
+    m_teachers = new QRadioButton(QStringLiteral("مدرسين"), frame);
+    m_teachers->setObjectName(QStringLiteral("TEACHER_CLASS_0"));
+    m_classes = new QRadioButton(QStringLiteral("فصول"), frame);
+    m_classes->setObjectName(QStringLiteral("TEACHER_CLASS_1"));
+    options->addWidget(m_teachers);
+    options->addWidget(m_classes);
+    top->addWidget(frame);
+    connect(m_teachers, &QRadioButton::clicked, this, &ShowDataScreen::showTeachers);
+    connect(m_classes, &QRadioButton::clicked, this, &ShowDataScreen::showClasses);
+
+    auto* choice = new QVBoxLayout;
+    m_comboLabel = label(this, QString(), "COMBO_LABEL");
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("TEACHER_CLASS_COMBO"));
+    m_combo->setEditable(false);
+    choice->addWidget(m_comboLabel);
+    choice->addWidget(m_combo);
+    top->addLayout(choice, 1);
+    connect(m_combo, &QComboBox::currentIndexChanged, this, &ShowDataScreen::itemChosen);
+
+    auto* loads = new QGridLayout;
+    m_put = label(this, QString(), "T_PUT");
+    m_take = label(this, QString(), "T_TAKE");
+    loads->addWidget(label(this, QStringLiteral("النصاب المدخل")), 0, 0);
+    loads->addWidget(m_put, 0, 1);
+    loads->addWidget(label(this, QStringLiteral("النصاب المأخوذ")), 1, 0);
+    loads->addWidget(m_take, 1, 1);
+    top->addLayout(loads);
+
+    m_grid = new TimetableGrid(this);
+    connect(m_grid, &TimetableGrid::cellPressed, this, &ShowDataScreen::cellPressed);
+    connect(m_grid, &TimetableGrid::cellDoubleClicked, this, &ShowDataScreen::cellDoubleClicked);
+
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(label(this, QStringLiteral("نقل ثنائي")));
+    m_move3 = new QCheckBox(QStringLiteral("نقل ثلاثي"), this);
+    m_move3->setObjectName(QStringLiteral("MOVE_3"));
+    moves->addWidget(m_move3);
+    moves->addStretch();
+    connect(m_move3, &QCheckBox::clicked, this, [this](bool ticked) {
+        m_grid->resetShades();
+        m_pic3->setVisible(ticked);
+        if (ticked)
+            clearThreeWayList();
+    });
+
+    m_pic3 = new QFrame(this);
+    m_pic3->setObjectName(QStringLiteral("PIC_3"));
+    auto* pic3 = new QVBoxLayout(m_pic3);
+    m_teacher3Name = label(m_pic3, QString(), "TEACHER_3_NAME");
+    m_teacher3 = new QTableWidget(1, 3, m_pic3);
+    m_teacher3->setObjectName(QStringLiteral("TEACHER_3"));
+    m_teacher3->horizontalHeader()->hide();
+    m_teacher3->verticalHeader()->hide();
+    m_teacher3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_teacher3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const int widths[] = {2000, 700, 500};
+    for (int c = 0; c < 3; ++c)
+        m_teacher3->setColumnWidth(c, pixels(widths[c]));
+    m_teacher3->setMaximumHeight(120);
+    pic3->addWidget(m_teacher3Name);
+    pic3->addWidget(m_teacher3);
+    m_pic3->hide();
+    connect(m_teacher3, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { listDoubleClicked(row); });
+
+    auto* rules = new QGroupBox(QStringLiteral("خيارات النقل"), this);
+    rules->setObjectName(QStringLiteral("FRAME_MOVE_OPTIONS"));
+    auto* rulesLayout = new QVBoxLayout(rules);
+    m_maxTogether = new CaptionCheckBox(QStringLiteral("C_MAX_TOGATHER"), QStringLiteral("اعتماد عدد الحصص المتتالية الأعظمي"),
+                                        QStringLiteral("عدم اعتماد عدد الحصص المتتالية الأعظمي"), rules);
+    m_maxInDay = new CaptionCheckBox(QStringLiteral("C_MAX_IN_DAY"), QStringLiteral("اعتماد عدد الحصص الأعظمي في اليوم"),
+                                     QStringLiteral("عدم اعتماد عدد الحصص الأعظمي في اليوم"), rules);
+    m_canInDay = new CaptionCheckBox(QStringLiteral("C_CAN_IN_DAY"), QStringLiteral("اعتماد عدم تكرار مادة واحدة في اليوم"),
+                                     QStringLiteral("عدم اعتماد عدم تكرار مادة واحدة في اليوم"), rules);
+    m_canTeacher = new CaptionCheckBox(QStringLiteral("C_CAN_TEACHER"), QStringLiteral("اعتماد رغبات المدرسين"),
+                                       QStringLiteral("عدم اعتماد رغبات المدرسين"), rules);
+    m_canCourse = new CaptionCheckBox(QStringLiteral("C_CAN_COUSRE"), QStringLiteral("اعتماد رغبات المواد"),
+                                      QStringLiteral("عدم اعتماد رغبات المواد"), rules);
+    for (QCheckBox* box : {static_cast<QCheckBox*>(m_maxTogether), static_cast<QCheckBox*>(m_maxInDay),
+                           static_cast<QCheckBox*>(m_canInDay), static_cast<QCheckBox*>(m_canTeacher),
+                           static_cast<QCheckBox*>(m_canCourse)})
+        rulesLayout->addWidget(box);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* twoWay = button(this, "CmdChkTwoMove", QStringLiteral("فحص ثنائي"));
+    QPushButton* check = button(this, "CmdCheck", QStringLiteral("..."));
+    check->setToolTip(QStringLiteral("التأكد من عدم تعارض المدرسين"));
+    connect(twoWay, &QPushButton::clicked, this, &ShowDataScreen::checkTwoWay);
+    connect(check, &QPushButton::clicked, this, &ShowDataScreen::checkConflicts);
+    buttons->addWidget(twoWay);
+    buttons->addWidget(check);
+    buttons->addStretch();
+    buttons->addWidget(makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج"), false));
+
+    auto* bottom = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(moves);
+    left->addWidget(m_pic3);
+    left->addLayout(buttons);
+    bottom->addLayout(left, 1);
+    bottom->addWidget(rules);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addWidget(m_grid, 0, Qt::AlignHCenter);
+    page->addLayout(bottom);
+}
+
+bool ShowDataScreen::reload()
+{
+    if (!m_open)
+        return false;
+    DbError e = m_rows.load(m_db);
+    if (!e.failed()) {
+        m_exchange.setBoxes(boxes());
+        e = m_exchange.load(m_db, programValues().schoolMaxDay, programValues().schoolMaxClass);
+    }
+    if (e.failed()) {
+        reportUnexpected(e);
+        return false;
+    }
+    return true;
+}
+
+ExchangeBoxes ShowDataScreen::boxes() const
+{
+    ExchangeBoxes b;
+    b.maxTogetherOff = m_maxTogether->isChecked();
+    b.maxInDayOff = m_maxInDay->isChecked();
+    b.courseDayOff = m_canInDay->isChecked();
+    b.teacherWishesOff = m_canTeacher->isChecked();
+    b.courseRulesOff = m_canCourse->isChecked();
+    return b;
+}
+
+std::optional<qint64> ShowDataScreen::chosenKey() const
+{
+    return KeyedList::selectedKey(m_combo);
+}
+
+void ShowDataScreen::showTeachers()
+{
+    m_view = View::Teachers;
+    m_grid->resetShades();
+    reload();
+    {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->clear();
+        for (const TeacherRow& t : m_rows.teachers())
+            KeyedList::addKeyed(m_combo, t.name, t.teacherNo);
+        m_combo->setCurrentIndex(-1);
+    }
+    m_comboLabel->setText(QStringLiteral("اختار اسم المدرس المطلوب"));
+    m_grid->clearTexts();
+    clearThreeWayList();
+    setThreeWayShown(true);
+}
+
+void ShowDataScreen::showClasses()
+{
+    m_view = View::Classes;
+    m_put->clear();
+    m_take->clear();
+    m_grid->resetShades();
+    reload();
+    {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->clear();
+        for (const SectionRow& s : m_rows.sections())
+            KeyedList::addKeyed(m_combo, s.listText(), s.id);
+        m_combo->setCurrentIndex(-1);
+    }
+    m_comboLabel->setText(QStringLiteral("اختار اسم الفصل المطلوب"));
+    m_grid->clearTexts();
+    setThreeWayShown(false);
+}
+
+void ShowDataScreen::setThreeWayShown(bool shown)
+{
+    m_move3->setVisible(shown);
+    m_pic3->setVisible(shown && m_move3->isChecked());
+}
+
+void ShowDataScreen::clearThreeWayList()
+{
+    m_teacher3->clearContents();
+    m_teacher3->setRowCount(1);
+    m_teacher3Name->clear();
+    m_threeWayListReady = false;
+}
+
+void ShowDataScreen::itemChosen()
+{
+    if (!chosenKey())
+        return;
+    showChosen();
+}
+
+void ShowDataScreen::showChosen()
+{
+    m_grid->resetShades();
+    m_grid->clearTexts();
+    m_checkMode = false;
+    m_sourceSlot = 0;
+    const std::optional<qint64> key = chosenKey();
+    if (!key || !reload())
+        return;
+    if (m_view == View::Teachers) {
+        showTeacher(int(*key));
+        clearThreeWayList();
+    } else {
+        showClass(int(*key));
+    }
+}
+
+void ShowDataScreen::showTeacher(int teacherNo)
+{
+    const TeacherRow* t = m_rows.teacherOfNo(teacherNo);
+    if (!t)
+        return;
+    m_put->setText(QString::number(t->allCourse));
+    int taken = 0;
+    for (int s : m_grid->shownSlots()) {
+        const Cell& cell = t->cells[s];
+        if (!cell.isLesson())
+            continue;
+        ++taken;
+        int n = 0;
+        if (!cell.readNumber(n) || n == -1) {
+            m_grid->setText(s, cell.course());
+            continue;
+        }
+        if (const SectionRow* section = m_rows.sectionOfId(n))
+            m_grid->setText(s, section->desc());
+    }
+    m_take->setText(QString::number(taken));
+}
+
+void ShowDataScreen::showClass(int id)
+{
+    const SectionRow* section = m_rows.sectionOfId(id);
+    if (!section)
+        return;
+    for (int s : m_grid->shownSlots()) {
+        const Cell& cell = section->cells[s];
+        m_grid->setText(s, cell.isNull() ? Stars : cell.course());
+    }
+}
+
+void ShowDataScreen::cellPressed(int slot, Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    const std::optional<qint64> key = chosenKey();
+    if (!key || !reload())
+        return;
+    if (m_view == View::Teachers) {
+        if (m_grid->text(slot).isEmpty())
+            return;
+        const std::optional<int> id = m_rows.sectionOfTeacherLesson(int(*key), slot);
+        if (!id)
+            return;
+        m_classes->setChecked(true);
+        showClasses();
+        KeyedList::selectKey(m_combo, *id);
+    } else {
+        if (m_grid->text(slot) == Stars)
+            return;
+        const std::optional<int> teacherNo = m_rows.teacherOfSectionLesson(int(*key), slot);
+        if (!teacherNo)
+            return;
+        m_teachers->setChecked(true);
+        showTeachers();
+        KeyedList::selectKey(m_combo, *teacherNo);
+    }
+}
+
+void ShowDataScreen::cellDoubleClicked(int slot)
+{
+    const std::optional<qint64> key = chosenKey();
+    if (!key)
+        return;
+    if (m_checkMode) {
+        m_grid->resetShades();
+        m_checkMode = false;
+    }
+    const TimetableGrid::Shade shade = m_grid->shade(slot);
+    if (shade == TimetableGrid::Shade::Picked)
+        return;
+    if (m_view == View::Classes && m_grid->text(slot) == Stars)
+        return;
+    const WaitCursor wait;
+    if (shade == TimetableGrid::Shade::Normal || shade == TimetableGrid::Shade::HasExchange) {
+        pick(slot);
+        return;
+    }
+    if (shade == TimetableGrid::Shade::ThreeWay && m_view == View::Teachers) {
+        m_threeWaySlot = slot;
+        fillThreeWayList(slot);
+        m_threeWayListReady = true;
+        return;
+    }
+    // An olive target: the exchange of the lessons at the target and the pick.
+    const int section = m_view == View::Teachers ? m_exchange.sectionOfTeacherLesson(int(*key), m_sourceSlot)
+                                                 : m_exchange.model().sectionOfId(int(*key));
+    if (section < 0)
+        return;
+    writeExchange(section, {m_sourceSlot, slot}, m_exchange.exchangePrompt(section, slot));
+}
+
+// A new pick: the lesson turns red and its targets are marked. The search
+// ends before the grid takes input again.
+void ShowDataScreen::pick(int slot)
+{
+    m_grid->resetShades();
+    if (m_view == View::Teachers && m_grid->text(slot).isEmpty())
+        return;
+    m_grid->setShade(slot, TimetableGrid::Shade::Picked);
+    if (m_view == View::Teachers)
+        clearThreeWayList();
+    m_sourceSlot = slot;
+    if (!reload())
+        return;
+    const int key = int(*chosenKey());
+    const ManualExchange::Targets targets = m_view == View::Teachers
+                                                ? m_exchange.teacherTargets(key, slot, m_move3->isChecked())
+                                                : m_exchange.classTargets(key, slot);
+    for (int b : targets.olive)
+        m_grid->setShade(b, TimetableGrid::Shade::Exchange);
+    for (int b : targets.yellow)
+        m_grid->setShade(b, TimetableGrid::Shade::ThreeWay);
+}
+
+void ShowDataScreen::fillThreeWayList(int b)
+{
+    clearThreeWayList();
+    const int teacherNo = int(*chosenKey());
+    const int section = m_exchange.sectionOfTeacherLesson(teacherNo, m_sourceSlot);
+    if (section < 0)
+        return;
+    m_teacher3Name->setText(m_exchange.rotationCaption(section, b));
+    const std::vector<int> xs = m_exchange.rotationSlots(teacherNo, m_sourceSlot, b);
+    if (xs.empty())
+        return;
+    m_teacher3->setRowCount(int(xs.size()));
+    for (int row = 0; row < int(xs.size()); ++row) {
+        const int x = xs[row];
+        auto* name = new QTableWidgetItem(m_exchange.teacherNameAt(section, x));
+        name->setData(Qt::UserRole, x);
+        m_teacher3->setItem(row, 0, name);
+        m_teacher3->setItem(row, 1, new QTableWidgetItem(dayNameOfNumber(dayOfSlot(x) + 1)));
+        m_teacher3->setItem(row, 2, new QTableWidgetItem(QString::number(periodOfSlot(x))));
+    }
+}
+
+void ShowDataScreen::listDoubleClicked(int row)
+{
+    if (!m_threeWayListReady)
+        return;
+    // An empty row (no candidate) does nothing, and asks nothing.
+    const QTableWidgetItem* name = m_teacher3->item(row, 0);
+    const QTableWidgetItem* period = m_teacher3->item(row, 2);
+    if (!name || !period || period->text().isEmpty())
+        return;
+    const int x = name->data(Qt::UserRole).toInt();
+    const int section = m_exchange.sectionOfTeacherLesson(int(*chosenKey()), m_sourceSlot);
+    if (section < 0)
+        return;
+    writeExchange(section, {m_sourceSlot, m_threeWaySlot, x}, ExchangeTexts::Sure);
+}
+
+void ShowDataScreen::writeExchange(int section, const std::vector<int>& cycle, const QString& prompt)
+{
+    if (askOkCancel(prompt, ExchangeTexts::Title) != Messages::Ok)
+        return;
+    StoredChange change;
+    bool stale = false;
+    if (const DbError e = m_exchange.exchange(m_db, section, cycle, change, &stale); e) {
+        reportUnexpected(e);
+        return;
+    }
+    if (stale)
+        inform(QStringLiteral("تغيرت الجداول بعد اختيار الحصة فلم يتم النقل"));
+    else
+        m_history->record(change, cycle.size() == 2 ? QStringLiteral("نقل ثنائي") : QStringLiteral("نقل ثلاثي"));
+    rebuild();
+}
+
+void ShowDataScreen::rebuild()
+{
+    m_threeWayListReady = false;
+    if (chosenKey())
+        showChosen();
+    if (m_view == View::Teachers)
+        clearThreeWayList();
+}
+
+void ShowDataScreen::checkTwoWay()
+{
+    const std::optional<qint64> key = chosenKey();
+    if (!key)
+        return;
+    m_checkMode = true;
+    m_grid->resetShades();
+    if (!reload())
+        return;
+    const WaitCursor wait;
+    for (int a : m_grid->shownSlots()) {
+        const QString text = m_grid->text(a);
+        if (text.isEmpty() || (m_view == View::Classes && text == Stars))
+            continue;
+        const ManualExchange::Targets targets =
+            m_view == View::Teachers ? m_exchange.teacherTargets(int(*key), a, false) : m_exchange.classTargets(int(*key), a);
+        if (targets.olive.empty())
+            continue;
+        QStringList names;
+        for (int b : targets.olive)
+            names << m_grid->slotName(b);
+        m_grid->setShade(a, TimetableGrid::Shade::HasExchange);
+        m_grid->setToolTipOf(a, names.join(QStringLiteral(" - ")));
+    }
+}
+
+void ShowDataScreen::checkConflicts()
+{
+    if (!reload())
+        return;
+    if (m_exchange.findConflict())
+        inform(ExchangeTexts::Conflict);
+}

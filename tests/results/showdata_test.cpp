@@ -1,0 +1,251 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "common/scriptedmessages.h"
+#include "construct/runmodel.h"
+#include "core/cellcode.h"
+#include "core/days.h"
+#include "results/manualexchange.h"
+#include "common/resulttables.h"
+#include "common/screendriver.h"
+#include "shell/ui/edithistory.h"
+#include "shell/ui/timetablegrid.h"
+#include "storedschool.h"
+
+namespace {
+
+using S = StoredSchool;
+
+class ShowData : public ScreenDriver {
+public:
+    ShowData() : ScreenDriver("SHOW_DATA") { screen()->show(); }
+
+    TimetableGrid* grid() const { return get<TimetableGrid>("PIC_1"); }
+    QLabel* cell(int slot) const
+    {
+        return get<QLabel>(QStringLiteral("CLASS_DATA_%1").arg(slot).toLatin1().constData());
+    }
+    QString cellText(int slot) const { return cell(slot)->text(); }
+    QString label(const char* name) const { return get<QLabel>(name)->text(); }
+
+    void mouse(int slot, QEvent::Type type, Qt::MouseButton button) const
+    {
+        const QPointF at(2, 2);
+        QMouseEvent e(type, at, cell(slot)->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(cell(slot), &e);
+    }
+    void doubleClick(int slot) const { mouse(slot, QEvent::MouseButtonDblClick, Qt::LeftButton); }
+    void rightClick(int slot) const { mouse(slot, QEvent::MouseButtonPress, Qt::RightButton); }
+
+    void teachers() const { get<QRadioButton>("TEACHER_CLASS_0")->click(); }
+    void classes() const { get<QRadioButton>("TEACHER_CLASS_1")->click(); }
+    void choose(qint64 key) const
+    {
+        QComboBox* box = get<QComboBox>("TEACHER_CLASS_COMBO");
+        box->setCurrentIndex(box->findData(key));
+    }
+    QVariant chosen() const { return get<QComboBox>("TEACHER_CLASS_COMBO")->currentData(); }
+    TimetableGrid::Shade shade(int slot) const { return grid()->shade(slot); }
+    void trigger(const char* action) const { get<QAction>(action)->trigger(); }
+};
+
+QString code(int number, const QString& course)
+{
+    return cellCode(course, number);
+}
+
+// Section 1: teacher 1 Math at 1, teacher 2 Science at 12, teacher 3 History at 22;
+// section 2: an activity at 3 and teacher 1 Science at 5.
+void plantWeek(RunModel& m)
+{
+    S::put(m, 1, 1, S::Math, 1);
+    S::put(m, 2, 1, S::Science, 12);
+    S::put(m, 3, 1, S::History, 22);
+    S::put(m, 1, 2, S::Science, 5);
+}
+
+TEST(ShowDataScreen, TheGridTheDisplaysAndTheJumps)
+{
+    S s;
+    s.write(plantWeek);
+    run(s.db, QStringLiteral("UPDATE FASEL_FINAL SET TE_3 = ? WHERE ID = 2"), {cellCode(S::History, -1)});
+    run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TE_3 = ? WHERE TEACHER_NO = 3"), {cellCode(S::History, -1)});
+    run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TEACHER_ALL_COURSE = 9 WHERE TEACHER_NO = 2"));
+    ShowData d;
+
+    // 5 days of 7 periods: 35 cells; period 1 stands next to the day names.
+    int shown = 0;
+    for (int slot = 1; slot <= 60; ++slot)
+        shown += d.cell(slot)->isVisibleTo(d.screen());
+    EXPECT_EQ(shown, 35);
+    EXPECT_TRUE(d.get<QLabel>("CLASS_7")->isVisibleTo(d.screen()));
+    EXPECT_FALSE(d.get<QLabel>("CLASS_8")->isVisibleTo(d.screen()));
+    EXPECT_FALSE(d.get<QLabel>("DAY_1_6")->isVisibleTo(d.screen()));
+    EXPECT_EQ(d.label("DAY_1_1"), dayNameOfNumber(1));
+    const int day = d.get<QLabel>("DAY_1_1")->x();
+    EXPECT_GT(day, d.cell(1)->x());
+    EXPECT_GT(d.cell(1)->x(), d.cell(2)->x());
+    EXPECT_GT(d.cell(6)->x(), d.cell(7)->x());
+
+    EXPECT_EQ(d.label("COMBO_LABEL"), QStringLiteral("اختار اسم المدرس المطلوب"));
+    EXPECT_FALSE(d.chosen().isValid());
+
+    // Teacher 2 only has "-1" and "0" once its lesson is gone: an empty grid.
+    run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TE_12 = '0' WHERE TEACHER_NO = 2"));
+    d.teachers();
+    d.choose(2);
+    for (int slot : d.grid()->shownSlots())
+        EXPECT_EQ(d.cellText(slot), QString()) << slot;
+    EXPECT_EQ(d.label("T_TAKE"), QStringLiteral("0"));
+    EXPECT_EQ(d.label("T_PUT"), QStringLiteral("9"));
+
+    // Teacher 3: the class of each lesson; an activity shows its own text and counts.
+    d.choose(3);
+    EXPECT_EQ(d.cellText(22), QStringLiteral("الأو / 1"));
+    EXPECT_EQ(d.cellText(3), S::History);
+    EXPECT_EQ(d.label("T_TAKE"), QStringLiteral("2"));
+
+    // Section 2: "**" where no lesson stands, the course where one does.
+    d.classes();
+    EXPECT_EQ(d.label("T_PUT"), QString());
+    EXPECT_EQ(d.label("T_TAKE"), QString());
+    EXPECT_EQ(d.label("COMBO_LABEL"), QStringLiteral("اختار اسم الفصل المطلوب"));
+    EXPECT_EQ(d.get<QComboBox>("TEACHER_CLASS_COMBO")->itemText(1), QStringLiteral("الأول (2 )"));
+    d.choose(2);
+    EXPECT_EQ(d.cellText(1), QStringLiteral("**"));
+    EXPECT_EQ(d.cellText(3), S::History);
+    EXPECT_EQ(d.cellText(5), S::Science);
+    EXPECT_FALSE(d.get<QWidget>("MOVE_3")->isVisibleTo(d.screen()));
+
+    // No jump from "**" or from a lesson without a teacher.
+    d.rightClick(1);
+    d.rightClick(3);
+    EXPECT_EQ(d.chosen().toInt(), 2);
+    EXPECT_TRUE(d.get<QRadioButton>("TEACHER_CLASS_1")->isChecked());
+    // The jump to teacher 1, and from there back to section 1.
+    d.rightClick(5);
+    EXPECT_TRUE(d.get<QRadioButton>("TEACHER_CLASS_0")->isChecked());
+    EXPECT_EQ(d.chosen().toInt(), 1);
+    EXPECT_EQ(d.cellText(5), QStringLiteral("الأو / 2"));
+    d.rightClick(2);   // an empty cell
+    EXPECT_EQ(d.chosen().toInt(), 1);
+    d.rightClick(1);
+    EXPECT_TRUE(d.get<QRadioButton>("TEACHER_CLASS_1")->isChecked());
+    EXPECT_EQ(d.chosen().toInt(), 1);
+    EXPECT_EQ(d.cellText(1), S::Math);
+}
+
+TEST(ShowDataScreen, AnExchangeAskedCancelledConfirmedUndoneAndRedone)
+{
+    S s;
+    s.write(plantWeek);
+    const QStringList classesBefore = s.snapshot(QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"));
+    const QStringList teachersBefore = s.snapshot(QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO"));
+    ScriptedMessages messages;
+    ShowData d;
+    d.choose(1);
+    EXPECT_EQ(d.label("T_TAKE"), QStringLiteral("2"));
+
+    d.doubleClick(1);
+    EXPECT_EQ(d.shade(1), TimetableGrid::Shade::Picked);
+    EXPECT_EQ(d.shade(12), TimetableGrid::Shade::Exchange);
+    EXPECT_EQ(d.shade(22), TimetableGrid::Shade::Exchange);
+    EXPECT_EQ(d.shade(2), TimetableGrid::Shade::Normal);
+
+    messages.answer({Messages::Cancel});
+    d.doubleClick(12);
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(messages.questions[0], QStringLiteral("سيتم نقل المدرس الحالي بدل من \nباسم يوم ") + dayNameOfNumber(2)
+                                         + QStringLiteral(" الحصة 2\nهل أنت متأكد من النقل"));
+    EXPECT_EQ(messages.titles[0], QStringLiteral("رسالة تنبيه"));
+    EXPECT_EQ(s.snapshot(QStringLiteral("FASEL_FINAL"), QStringLiteral("ID")), classesBefore);
+    EXPECT_EQ(d.shade(12), TimetableGrid::Shade::Exchange);
+
+    messages.answer({Messages::Ok});
+    d.doubleClick(12);
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), code(1, S::Math));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), code(2, S::Science));
+    EXPECT_EQ(resultTableProblems(s.db), QStringList());
+    EXPECT_EQ(d.cellText(12), QStringLiteral("الأو / 1"));
+    EXPECT_EQ(d.cellText(1), QString());
+    EXPECT_EQ(d.label("T_TAKE"), QStringLiteral("2"));
+    EXPECT_EQ(d.shade(12), TimetableGrid::Shade::Normal);
+    const QStringList classesAfter = s.snapshot(QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"));
+
+    d.trigger("UNDO");
+    EXPECT_EQ(s.snapshot(QStringLiteral("FASEL_FINAL"), QStringLiteral("ID")), classesBefore);
+    EXPECT_EQ(s.snapshot(QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_NO")), teachersBefore);
+    EXPECT_EQ(d.cellText(1), QStringLiteral("الأو / 1"));
+    d.trigger("REDO");
+    EXPECT_EQ(s.snapshot(QStringLiteral("FASEL_FINAL"), QStringLiteral("ID")), classesAfter);
+
+    // A construction in another window: the undo writes nothing and says why.
+    s.write(plantWeek);
+    const QStringList rebuilt = s.snapshot(QStringLiteral("FASEL_FINAL"), QStringLiteral("ID"));
+    d.trigger("UNDO");
+    EXPECT_EQ(s.snapshot(QStringLiteral("FASEL_FINAL"), QStringLiteral("ID")), rebuilt);
+    EXPECT_EQ(messages.shown.value(0), EditHistory::staleText());
+}
+
+TEST(ShowDataScreen, ARotationFromTheThreeWayList)
+{
+    S s;
+    s.write([](RunModel& m) {
+        plantWeek(m);
+        m.loadTeacherCell(m.teacherOfNo(2), 1, CellValue::unsuitable());   // teacher 2 barred at A
+    });
+    ScriptedMessages messages;
+    ShowData d;
+    d.get<QCheckBox>("MOVE_3")->click();
+    EXPECT_TRUE(d.get<QWidget>("PIC_3")->isVisibleTo(d.screen()));
+    d.choose(1);
+    d.doubleClick(1);
+    EXPECT_EQ(d.shade(12), TimetableGrid::Shade::ThreeWay);
+    EXPECT_EQ(d.shade(22), TimetableGrid::Shade::Exchange);
+    d.doubleClick(12);
+    EXPECT_EQ(d.label("TEACHER_3_NAME"), QStringLiteral("باسم يوم ") + dayNameOfNumber(2) + QStringLiteral(" الحصة 2"));
+    auto* list = d.get<QTableWidget>("TEACHER_3");
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("جميل"));
+    EXPECT_EQ(list->item(0, 1)->text(), dayNameOfNumber(3));
+    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("2"));
+
+    messages.answer({Messages::Ok});
+    emit list->cellDoubleClicked(0, 0);
+    EXPECT_EQ(messages.questions.value(0), QStringLiteral("هل أنت متأكد من النقل"));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), code(1, S::Math));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 22).toString(), code(2, S::Science));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), code(3, S::History));
+    EXPECT_EQ(resultTableProblems(s.db), QStringList());
+    EXPECT_EQ(list->item(0, 0), nullptr);   // the list is cleared
+}
+
+TEST(ShowDataScreen, TheTwoWayCheckAndTheConflictCheck)
+{
+    S s;
+    s.write(plantWeek);
+    ScriptedMessages messages;
+    ShowData d;
+    d.classes();
+    d.choose(1);
+    d.click("CmdChkTwoMove");
+    EXPECT_EQ(d.shade(1), TimetableGrid::Shade::HasExchange);
+    EXPECT_EQ(d.cell(1)->toolTip(), dayNameOfNumber(2) + QStringLiteral(" حصة 2 - ") + dayNameOfNumber(3)
+                                        + QStringLiteral(" حصة 2"));
+    EXPECT_EQ(d.shade(2), TimetableGrid::Shade::Normal);
+
+    d.click("CmdCheck");
+    EXPECT_TRUE(messages.shown.isEmpty());
+    run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TE_1 = ? WHERE TEACHER_NO = 2"), {code(1, S::Science)});
+    d.click("CmdCheck");
+    EXPECT_EQ(messages.shown, QStringList{QStringLiteral("هناك تعارض في بعض المدرسين يرجى إعادة التفكير")});
+    EXPECT_EQ(d.get<QWidget>("CmdCheck")->toolTip(), QStringLiteral("التأكد من عدم تعارض المدرسين"));
+}
+
+}  // namespace
