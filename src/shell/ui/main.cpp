@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     Startup::seedRandom();
 
     registerSetupScreens();
+    registerAssignScreens();
     registerConstructScreens();
 
     SplashWindow splash([] {
