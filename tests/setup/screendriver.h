@@ -34,6 +34,7 @@ public:
     {
         static const bool registered = [] {
             registerSetupScreens();
+            registerAssignScreens();
             return true;
         }();
         (void)registered;
