@@ -32,6 +32,9 @@ RestForm::RestForm(QWidget* parent)
     for (int c = 0; c < 6; ++c)
         m_grid->setColumnWidthTwips(c, widths[c]);
     m_grid->verticalHeader()->hide();
+    // The captions are wider than the narrow count columns: they wrap.
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    m_grid->horizontalHeader()->setMinimumHeight(m_grid->horizontalHeader()->fontMetrics().height() * 3);
     m_mode = new CountGridMode(this);
     m_mode->setObjectName(QStringLiteral("WORK_MODE"));
     m_grid->setModeBox(m_mode);
