@@ -76,6 +76,9 @@ TEST(ClassMainSpe, ShowsTheSectionsPeriodsBesideTheCoursesTotal)
     grid->actOn(1, ClassMainSpe::Count);
     EXPECT_EQ(d.get<QLabel>("COURSE_ALL_1")->text(), QStringLiteral("29"));
     grid->actOn(2, ClassMainSpe::Pairs);
+    grid->setCurrentCell(3, ClassMainSpe::Count);
+    d.key("REST_GRID", Qt::Key_Space);  // counts change by a click only
+    EXPECT_EQ(grid->cellText(3, ClassMainSpe::Count), QStringLiteral("4"));
     mode->setChecked(true);
     grid->actOn(2, ClassMainSpe::PairedPeriods);
     EXPECT_EQ(grid->cellText(2, ClassMainSpe::Pairs), QStringLiteral("متتالية"));
@@ -88,6 +91,24 @@ TEST(ClassMainSpe, ShowsTheSectionsPeriodsBesideTheCoursesTotal)
     EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT COURSE_COUNT, COURSE_TOGATHER, TOGATHER_NUMBER FROM COURSE_IN_SCHOOL"
                                         " WHERE ID <= 3 ORDER BY ID")),
               (QList<QVariantList>{{6, 0, 0}, {3, 0, 0}, {4, -1, 2}}));
+}
+
+// A stored odd number of paired periods steps by 2 and never below 0.
+TEST(ClassMainSpe, AnOddPairedNumberStepsDownToZero)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    const int a = seedGrade(db, First);
+    const int id = seedCourse(db, a, QStringLiteral("X"), 4);
+    run(db, QStringLiteral("UPDATE COURSE_IN_SCHOOL SET COURSE_TOGATHER = -1, TOGATHER_NUMBER = 1 WHERE ID = ?"), {id});
+    ScreenDriver d("CLASS_MAIN_SPE");
+    auto* grid = d.get<CountGrid>("REST_GRID");
+    choose(d.get<QComboBox>("YEAR_LIST"), First);
+    d.get<CountGridMode>("MORE_LESS")->setChecked(false);
+    grid->actOn(0, ClassMainSpe::PairedPeriods);
+    EXPECT_EQ(grid->cellText(0, ClassMainSpe::PairedPeriods), QStringLiteral("0"));
+    d.click("FORM_1_UPDATE");
+    EXPECT_EQ(valueOf(db, QStringLiteral("SELECT TOGATHER_NUMBER FROM COURSE_IN_SCHOOL")).toInt(), 0);
 }
 
 TEST(ClassMainSpe, AKindChangeDropsThatGradesAssignmentsOfTheCourseOnly)
