@@ -138,6 +138,23 @@ TEST(TeacherChoice, WritesOnlyTheShownSlotsOfTheTeacherShown)
     const auto marks = QStringLiteral("SELECT TE_1, TE_2, TE_8, TE_11, TE_51 FROM TEACHERS WHERE TEACHER_NO = ?");
     EXPECT_EQ(rowsOf(db, marks, {t1}), (QList<QVariantList>{{-1, -1, 0, 0, 0}}));
     EXPECT_EQ(rowsOf(db, marks, {t2}), (QList<QVariantList>{{-1, 0, 0, -1, 0}}));
+
+    // The sixth day and periods 8 .. 10 are no cells of the grid: saved as stored.
+    teachers->setCurrentIndex(teachers->findData(t2));
+    QStringList outside;
+    for (int slot = 1; slot <= Slot::CodeMax; ++slot) {
+        if (dayOfSlot(slot) >= 5 || periodOfSlot(slot) > 7)
+            outside << QStringLiteral("TE_%1").arg(slot);
+    }
+    run(db, QStringLiteral("UPDATE TEACHERS SET %1 = 0").arg(outside.join(QStringLiteral(" = 0, "))));
+    for (int d = 0; d < 5; ++d) {
+        for (int p = 1; p <= 7; ++p)
+            grid->actOn(d, p);
+    }
+    d.click("FORM_1_UPDATE");
+    const auto sum = QStringLiteral("SELECT %1 FROM TEACHERS WHERE TEACHER_NO = ?").arg(outside.join(QStringLiteral(" + ")));
+    EXPECT_EQ(valueOf(db, sum, {t2}).toInt(), 0);
+    EXPECT_EQ(valueOf(db, QStringLiteral("SELECT TE_1 + TE_2 + TE_47 FROM TEACHERS WHERE TEACHER_NO = ?"), {t2}).toInt(), -1);
 }
 
 }  // namespace
