@@ -42,7 +42,9 @@ ClassMainSpe::ClassMainSpe(QWidget* parent)
     m_faselAll->setObjectName(QStringLiteral("FASEL_ALL"));
     m_courseAll = new QLabel(this);
     m_courseAll->setObjectName(QStringLiteral("COURSE_ALL_1"));
-    auto* save = makeExecuteButton(QStringLiteral("FORM_1_UPDATE"), QStringLiteral("حفظ"));
+    // "حفظ" is no default button here: Enter does not save this grid.
+    auto* save = new QPushButton(QStringLiteral("حفظ"), this);
+    save->setObjectName(QStringLiteral("FORM_1_UPDATE"));
     connect(save, &QPushButton::clicked, this, &ClassMainSpe::save);
     makeExitButton();
     connect(m_grid, &CountGrid::edited, this, &ClassMainSpe::cellEdited);
