@@ -8,6 +8,7 @@ void ScreenDriver::registerEveryScreen()
         // One line per subsystem with screens (registerAssignScreens() and
         // the others join as their screens are built).
         registerSetupScreens();
+        registerAssignScreens();
         registerConstructScreens();
         registerResultsScreens();
         registerManualScreens();

@@ -1,77 +1,38 @@
-#include <QComboBox>
-#include <QSpinBox>
-#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
 #include "common/screendriver.h"
 #include "common/scriptedmessages.h"
-#include "setup/belltimesmodel.h"
-#include "shell/ui/keyedlist.h"
+#include "setupsteps.h"
 
 namespace {
-
-void pressEnter(ScreenDriver& d, const char* box)
-{
-    d.key(box, Qt::Key_Return);
-}
 
 // A school entered from nothing, screen after screen, as a newcomer would.
 TEST(Newcomer, EntersASmallSchoolThroughTheSetupScreens)
 {
+    School school;
+    school.days = 5;
+    school.periods = 6;
+    school.texts.schoolName = QStringLiteral("مدرسة الفجر");
+    school.texts.principal = QStringLiteral("أحمد سالم");
+    school.texts.yearName = QStringLiteral("الفصل الأول 2024");
+    for (const auto& [name, shortName] : {std::pair{QStringLiteral("الأول المتوسط"), QStringLiteral("1م")},
+                                          std::pair{QStringLiteral("الثاني المتوسط"), QStringLiteral("2م")}}) {
+        SchoolGrade g;
+        g.name = name;
+        g.shortName = shortName;
+        g.dayPeriods = {6, 6, 6, 6, 6, 0};
+        school.grades << g;
+    }
+    school.courses = {QStringLiteral("رياضيات"), QStringLiteral("علوم"), QStringLiteral("لغة عربية")};
+    school.groups = {QStringLiteral("العلوم"), QStringLiteral("اللغات")};
+    school.teachers << SchoolTeacher{QStringLiteral("خالد يوسف"), QStringLiteral("خالد"), 0, 24}
+                    << SchoolTeacher{QStringLiteral("سعاد محمد"), QStringLiteral("سعاد"), 1, 20};
+    school.bells << BellTime{QStringLiteral("07:30:00"), QStringLiteral("الحصة الأولى")};
+
     TestDataFolder folder;
     ScriptedMessages messages;
-    {
-        ScreenDriver d("LABEL_FORM");
-        d.type("SCHOOL_NAME", QStringLiteral("مدرسة الفجر"));
-        d.type("SCHOOL_MANEGER_NAME", QStringLiteral("أحمد سالم"));
-        d.type("YEAR_NAME", QStringLiteral("الفصل الأول 2024"));
-        d.get<QSpinBox>("FWMAX_CLASS")->setValue(6);
-        d.click("form_1_exit");  // asks, and OK saves
-    }
-    {
-        ScreenDriver d("YEARS_INSERT");
-        for (const auto& [name, shortName] : {std::pair{QStringLiteral("الأول المتوسط"), QStringLiteral("1م")},
-                                              std::pair{QStringLiteral("الثاني المتوسط"), QStringLiteral("2م")}}) {
-            d.type("YEAR_NAME", name);
-            d.type("YEAR_SHORT_NAME", shortName);
-            pressEnter(d, "YEAR_SHORT_NAME");
-        }
-    }
-    {
-        ScreenDriver d("COURSE_INSERT");
-        for (const QString& name : {QStringLiteral("رياضيات"), QStringLiteral("علوم"), QStringLiteral("لغة عربية")}) {
-            d.type("COURSE_NAME", name);
-            pressEnter(d, "COURSE_NAME");
-        }
-    }
-    {
-        ScreenDriver d("INSERT_GROUP");
-        for (const QString& name : {QStringLiteral("العلوم"), QStringLiteral("اللغات")}) {
-            d.type("GROUP_NAME", name);
-            pressEnter(d, "GROUP_NAME");
-        }
-    }
-    {
-        ScreenDriver d("TEACHERS");
-        auto* groups = d.get<QComboBox>("GROUP_LIST");
-        d.type("TEACHER_NAME", QStringLiteral("خالد يوسف"));
-        d.type("SHORT_NAME", QStringLiteral("خالد"));
-        groups->setCurrentIndex(groups->findText(QStringLiteral("العلوم")));
-        pressEnter(d, "SHORT_NAME");
-        d.type("TEACHER_NAME", QStringLiteral("سعاد محمد"));
-        d.type("SHORT_NAME", QStringLiteral("سعاد"));
-        d.type("TEACHER_ALL", QStringLiteral("20"));
-        groups->setCurrentIndex(groups->findText(QStringLiteral("اللغات")));
-        d.key("TEACHER_NAME", Qt::Key_F2);
-    }
-    {
-        ScreenDriver d("TIME_SETUP_FORM");
-        auto* model = static_cast<BellTimesModel*>(d.get<QTableView>("Table1")->model());
-        model->setData(model->index(0, model->timeColumn()), QStringLiteral("07:30"));
-        model->setData(model->index(0, model->descriptionColumn()), QStringLiteral("الحصة الأولى"));
-        d.click("form_1_exit");
-    }
+    enterSchoolSetup(school);
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char('|')).toStdString();
 
     Database db;

@@ -25,6 +25,14 @@ TEST(ScreenPattern, EveryScreenIsAFixedRightToLeftWindowOfItsWidth)
         {"INSERT_GROUP", "تجهيز المجموعات لمواد المدرسين", 5055},
         {"TEACHERS", "تجهيز أسماء المدرسين ونصابهم", 6510},
         {"TIME_SETUP_FORM", "تجهيز التوقيت لمواعيد الحصص الدراسية", 6000},
+        {"PUT_SCHOOL_YEAR", "اسناد الصفوف الدراسية للمدرسة", 6840},
+        {"REST", "اسناد الصفوف الدراسية لعدد الفصول", 6405},
+        {"CLASS_YEAR_INSERT", "اسناد المواد للصفوف الدراسية", 6810},
+        {"CLASS_MAIN_SPE", "اسناد المواد الدراسية لعدد حصصها في الصف", 8295},
+        {"COURSE_TEACHER_INSERT", "اسناد المواد الأساسية للمدرسين", 12000},
+        {"NASAT_TEACHER_INSERT", "اسناد مواد النشاط للمدرسين", 7050},
+        {"CLASS_PUT_CHOICE", "تحديد شروط على مادة", 11000},
+        {"TEACHER_CHOICE", "تحديد شروط لرغبات المدرسين", 9000},
     };
     for (const Case& c : cases) {
         ScreenDriver d(c.name);

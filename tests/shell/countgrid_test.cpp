@@ -87,4 +87,16 @@ TEST_F(CountGridTest, AClickStepsByTheColumnsStepNeverBelowZero)
     EXPECT_EQ(CountGrid::steppedCount(5, true, 2), 7);
 }
 
+TEST_F(CountGridTest, RowKeysMoveWithTheirRows)
+{
+    grid.setRowCount(3);
+    for (int r = 0; r < 3; ++r)
+        grid.setRowKey(r, 10 * (r + 1));
+    grid.removeRow(0);
+    grid.insertRow(0);
+    EXPECT_EQ(grid.rowKey(0), -1);
+    EXPECT_EQ(grid.rowOfKey(30), 2);
+    EXPECT_EQ(grid.rowOfKey(10), -1);
+}
+
 }  // namespace

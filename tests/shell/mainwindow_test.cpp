@@ -10,6 +10,7 @@
 #include "common/scriptedmessages.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/menudefinition.h"
+#include "shell/ui/screenpattern.h"
 #include "shell/ui/screenregistry.h"
 #include "store/installsettings.h"
 
@@ -221,6 +222,23 @@ TEST(MainWindow, ScreensOpenOnceAsFixedChildWindowsCentredAtTheTop)
     // A screen nobody registered opens nothing.
     EXPECT_EQ(window.openScreen(QStringLiteral("NO_SUCH_SCREEN")), nullptr);
     EXPECT_EQ(window.mdiArea()->subWindowList().size(), 1);
+}
+
+// A screen left by its buttons only gets a child window without a close box.
+TEST(MainWindow, AScreenWithoutACloseBoxGetsNone)
+{
+    struct NoCloseBox : ScreenPattern {
+        NoCloseBox() : ScreenPattern(QStringLiteral("TEST_NO_CLOSE_BOX"), QStringLiteral("x"), 3000) { setCloseBox(false); }
+    };
+    ScreenRegistry::add(QStringLiteral("TEST_NO_CLOSE_BOX"), [] { return new NoCloseBox; });
+    ScreenRegistry::add(QStringLiteral("TEST_SCREEN"), fakeScreen);
+    TestDataFolder folder;
+    MainWindow window;
+    window.show();
+    ASSERT_NE(window.openScreen(QStringLiteral("TEST_NO_CLOSE_BOX")), nullptr);
+    ASSERT_NE(window.openScreen(QStringLiteral("TEST_SCREEN")), nullptr);
+    EXPECT_FALSE(window.openSubWindow(QStringLiteral("TEST_NO_CLOSE_BOX"))->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window.openSubWindow(QStringLiteral("TEST_SCREEN"))->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST(MainWindow, HiddenBellTimesEntryIsReachedByItsShortcut)

@@ -88,6 +88,32 @@ bool CountGrid::actOn(int row, int col)
     return false;
 }
 
+void CountGrid::setRowKey(int row, qint64 key)
+{
+    // Kept on the row's header item, so it moves with the row.
+    auto* it = verticalHeaderItem(row);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setVerticalHeaderItem(row, it);
+    }
+    it->setData(Qt::UserRole, key);
+}
+
+qint64 CountGrid::rowKey(int row) const
+{
+    const QTableWidgetItem* it = verticalHeaderItem(row);
+    return it && it->data(Qt::UserRole).isValid() ? it->data(Qt::UserRole).toLongLong() : -1;
+}
+
+int CountGrid::rowOfKey(qint64 key) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (rowKey(row) == key)
+            return row;
+    }
+    return -1;
+}
+
 void CountGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {

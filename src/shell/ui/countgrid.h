@@ -57,6 +57,13 @@ public:
     // Does to a cell what a click does; true when the cell changed.
     bool actOn(int row, int col);
 
+    // The key of a row (a grade's YEAR_NO, a COURSE_IN_SCHOOL.ID, ...): the
+    // screens write back by key, never by position, since another screen may
+    // have added or removed rows meanwhile. -1 when the row has none.
+    void setRowKey(int row, qint64 key);
+    qint64 rowKey(int row) const;
+    int rowOfKey(qint64 key) const;
+
 signals:
     // A cell changed by a click or the space bar. `delta` is the step of a
     // count cell (0 for a toggle).

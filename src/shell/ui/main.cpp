@@ -36,6 +36,7 @@ int main(int argc, char** argv)
     }
 
     registerSetupScreens();
+    registerAssignScreens();
     registerConstructScreens();
     registerResultsScreens();
     registerManualScreens();

@@ -20,6 +20,7 @@
 #include "core/messages.h"
 #include "shell/ui/productpicture.h"
 #include "shell/ui/programprinter.h"
+#include "shell/ui/screenpattern.h"
 #include "shell/ui/screenregistry.h"
 #include "shell/shellactions.h"
 #include "shell/ui/waitcursor.h"
@@ -187,8 +188,11 @@ QWidget* MainWindow::openScreen(const QString& screenName)
         screen->setObjectName(screenName);
     screen->setAttribute(Qt::WA_DeleteOnClose);
 
-    QMdiSubWindow* window = m_mdi->addSubWindow(
-        screen, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const auto* pattern = qobject_cast<ScreenPattern*>(screen);
+    if (!pattern || pattern->hasCloseBox())
+        flags |= Qt::WindowCloseButtonHint;
+    QMdiSubWindow* window = m_mdi->addSubWindow(screen, flags);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(windowIcon());
     window->setLayoutDirection(Qt::RightToLeft);

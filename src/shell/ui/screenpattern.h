@@ -37,6 +37,9 @@ public:
     static QString changedQuestion();
     static QString warningTitle();  // "رسالة تنبيه"
 
+    // Screens whose window has no close box: they are left by their buttons only.
+    bool hasCloseBox() const { return m_closeBox; }
+
     QPushButton* executeButton() const { return m_execute; }
     QPushButton* exitButton() const { return m_exit; }
 
@@ -50,6 +53,8 @@ protected:
     // The button that closes the screen; Esc presses it unless `byEscape` is false.
     QPushButton* makeExitButton(const QString& objectName = QStringLiteral("form_1_exit"),
                                 const QString& text = QStringLiteral("خروج Esc"), bool byEscape = true);
+
+    void setCloseBox(bool shown) { m_closeBox = shown; }
 
     // Fixes the size: the width given at construction, the height the layout needs.
     void fixSize();
@@ -75,4 +80,5 @@ private:
     QPushButton* m_execute = nullptr;
     QPushButton* m_exit = nullptr;
     bool m_exitByEscape = true;
+    bool m_closeBox = true;
 };

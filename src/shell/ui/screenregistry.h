@@ -18,6 +18,7 @@ QWidget* create(const QString& screenName);
 
 // Each subsystem registers its own screens; the program calls them all at start.
 void registerSetupScreens();
+void registerAssignScreens();
 void registerConstructScreens();
 void registerResultsScreens();
 void registerManualScreens();

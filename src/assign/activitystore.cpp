@@ -1,0 +1,68 @@
+#include "assign/activitystore.h"
+
+#include "store/database.h"
+
+namespace {
+DbError keyedNames(Database& db, const QString& sql, const QVariantList& args, QList<KeyedName>& out)
+{
+    out.clear();
+    QList<QVariantList> rows;
+    if (DbError e = db.select(sql, args, rows); e)
+        return e;
+    for (const QVariantList& row : rows)
+        out << KeyedName{row[0].toLongLong(), row[1].toString()};
+    return {};
+}
+}  // namespace
+
+DbError ActivityStore::activities(qint64 yearNo, QList<KeyedName>& courses)
+{
+    return keyedNames(m_db,
+                      QStringLiteral("SELECT COURSE_NO, COURSE_NAME FROM COURSE_IN_SCHOOL WHERE YEAR_NO = ?"
+                                     " AND NASAT_COUSRE = -1 ORDER BY COURSE_NAME, ID"),
+                      {yearNo}, courses);
+}
+
+DbError ActivityStore::teachers(QList<KeyedName>& out)
+{
+    return keyedNames(m_db, QStringLiteral("SELECT TEACHER_NO, TEACHER_NAME FROM TEACHERS ORDER BY TEACHER_NO"), {}, out);
+}
+
+DbError ActivityStore::activityTeachers(qint64 yearNo, const QString& course, QList<KeyedName>& out)
+{
+    return keyedNames(m_db,
+                      QStringLiteral("SELECT C.TEACHER_NO, T.TEACHER_NAME FROM TEACHER_COURSE AS C"
+                                     " INNER JOIN TEACHERS AS T ON T.TEACHER_NO = C.TEACHER_NO"
+                                     " WHERE C.YEAR = ? AND C.COURSE = ? AND C.COURSE_NASAT = -1 ORDER BY C.ID"),
+                      {yearNo, course}, out);
+}
+
+DbError ActivityStore::addTeacher(qint64 yearNo, qint64 teacherNo, const QString& course, bool& added)
+{
+    added = false;
+    Transaction tx(m_db);
+    if (tx.beginError())
+        return tx.beginError();
+    DbError e;
+    const bool exists = m_db.scalar(QStringLiteral("SELECT count(*) FROM TEACHER_COURSE WHERE YEAR = ?"
+                                                   " AND TEACHER_NO = ? AND COURSE = ?"),
+                                    {yearNo, teacherNo, course}, &e)
+                            .toInt()
+        > 0;
+    if (e || exists)
+        return e;
+    if ((e = m_db.exec(QStringLiteral("INSERT INTO TEACHER_COURSE (TEACHER_NO, YEAR, COURSE, COURSE_NASAT)"
+                                      " VALUES (?, ?, ?, -1)"),
+                       {teacherNo, yearNo, course})))
+        return e;
+    if ((e = tx.commit()))
+        return e;
+    added = true;
+    return {};
+}
+
+DbError ActivityStore::removeTeacher(qint64 yearNo, qint64 teacherNo, const QString& course)
+{
+    return m_db.exec(QStringLiteral("DELETE FROM TEACHER_COURSE WHERE YEAR = ? AND TEACHER_NO = ? AND COURSE = ?"),
+                     {yearNo, teacherNo, course});
+}

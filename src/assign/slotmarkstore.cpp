@@ -1,0 +1,84 @@
+#include "assign/slotmarkstore.h"
+
+#include <QStringList>
+
+#include "store/database.h"
+#include "store/schema.h"
+
+namespace {
+constexpr int Yes = -1;
+constexpr int No = 0;
+const QString CourseWhere = QStringLiteral("YEAR_NO = ? AND COURSE_NO = ?");
+const QString TeacherWhere = QStringLiteral("TEACHER_NO = ?");
+}  // namespace
+
+DbError SlotMarkStore::gradeDays(qint64 yearNo, std::array<int, 6>& days)
+{
+    days.fill(0);
+    QList<QVariantList> rows;
+    if (DbError e = m_db.select(QStringLiteral("SELECT DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6 FROM YEARS WHERE YEAR_NO = ?"),
+                                {yearNo}, rows);
+        e)
+        return e;
+    if (!rows.isEmpty()) {
+        for (int d = 0; d < 6; ++d)
+            days[d] = rows[0][d].toInt();
+    }
+    return {};
+}
+
+DbError SlotMarkStore::courseMarks(qint64 yearNo, qint64 courseNo, SlotFlags& marks, bool& found)
+{
+    return read(QStringLiteral("COURSE_IN_SCHOOL"), QStringLiteral("C_"), CourseWhere, {yearNo, courseNo}, marks, found);
+}
+
+DbError SlotMarkStore::saveCourseMarks(qint64 yearNo, qint64 courseNo, const QList<int>& codes, const SlotFlags& marks)
+{
+    return write(QStringLiteral("COURSE_IN_SCHOOL"), QStringLiteral("C_"), CourseWhere, {yearNo, courseNo}, codes, marks);
+}
+
+DbError SlotMarkStore::teacherMarks(qint64 teacherNo, SlotFlags& marks, bool& found)
+{
+    return read(QStringLiteral("TEACHERS"), QStringLiteral("TE_"), TeacherWhere, {teacherNo}, marks, found);
+}
+
+DbError SlotMarkStore::saveTeacherMarks(qint64 teacherNo, const QList<int>& codes, const SlotFlags& marks)
+{
+    return write(QStringLiteral("TEACHERS"), QStringLiteral("TE_"), TeacherWhere, {teacherNo}, codes, marks);
+}
+
+DbError SlotMarkStore::read(const QString& table, const QString& prefix, const QString& where, const QVariantList& key,
+                            SlotFlags& marks, bool& found)
+{
+    marks.fill(false);
+    QList<QVariantList> rows;
+    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                    .arg(Schema::slotColumnList(prefix), table, where),
+                                key, rows);
+        e)
+        return e;
+    found = !rows.isEmpty();
+    if (found) {
+        for (int slot = 1; slot <= Schema::SlotCount; ++slot)
+            marks[slot] = rows[0][slot - 1].toInt() == Yes;
+    }
+    return {};
+}
+
+DbError SlotMarkStore::write(const QString& table, const QString& prefix, const QString& where, const QVariantList& key,
+                             const QList<int>& codes, const SlotFlags& marks)
+{
+    if (codes.isEmpty())
+        return {};
+    // Column names come from slot numbers, never from outside text.
+    QStringList sets;
+    QVariantList values;
+    for (int slot : codes) {
+        if (slot < 1 || slot > Schema::SlotCount)
+            continue;
+        sets << Schema::slotColumn(prefix, slot) + QStringLiteral(" = ?");
+        values << (marks[slot] ? Yes : No);
+    }
+    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where),
+                     values + key);
+}

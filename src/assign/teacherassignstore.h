@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "assign/schoolgradestore.h"
+#include "store/dberror.h"
+
+class Database;
+struct AssignmentGrid;
+
+// A basic assignment of a teacher, a line of the teacher's grid.
+struct TeacherLine {
+    qint64 id = 0;  // TEACHER_COURSE.ID: taking back deletes this row
+    qint64 yearNo = 0;
+    QString shortName;
+    int section = 0;
+    QString course;
+    int count = 0;  // the course's COURSE_COUNT in the grade; 0 when the grade lost the course
+};
+
+// Who teaches which basic course of which section (TEACHER_COURSE rows with
+// a section). Every change is stored at once.
+class TeacherAssignStore {
+public:
+    explicit TeacherAssignStore(Database& db) : m_db(db) {}
+
+    // Deletes the assignments of sections a grade no longer has.
+    DbError dropGoneSections();
+    // The work without a teacher.
+    DbError buildGrid(AssignmentGrid& grid);
+
+    DbError teachers(QList<KeyedName>& teachers);  // name order
+    DbError teacherLoad(qint64 teacherNo, int& load);  // TEACHER_ALL_COURSE
+    DbError teacherLines(qint64 teacherNo, QList<TeacherLine>& lines);  // in the order given
+    DbError courseCount(qint64 yearNo, const QString& course, int& count);
+
+    // Stores the assignment and hands back its row's ID.
+    DbError assign(qint64 teacherNo, qint64 yearNo, int section, const QString& course, int count, qint64& id);
+    DbError takeBack(qint64 id);
+
+private:
+    Database& m_db;
+};

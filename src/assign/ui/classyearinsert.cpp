@@ -1,0 +1,123 @@
+#include "assign/ui/classyearinsert.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/messages.h"
+#include "shell/ui/keyedlist.h"
+
+ClassYearInsert::ClassYearInsert(QWidget* parent)
+    : ScreenPattern(QStringLiteral("CLASS_YEAR_INSERT"), QStringLiteral("اسناد المواد للصفوف الدراسية"), 6810, parent)
+{
+    m_grades = new QComboBox(this);
+    m_grades->setObjectName(QStringLiteral("YEAR_LIST"));
+    m_courses = new KeyedList(this);
+    m_courses->setObjectName(QStringLiteral("COURSE_LIST"));
+    m_gradeCourses = new KeyedList(this);
+    m_gradeCourses->setObjectName(QStringLiteral("SCHOOL_COURSE_LIST"));
+    auto* send = new QPushButton(QStringLiteral("<--"), this);
+    send->setObjectName(QStringLiteral("SEND"));
+    auto* back = new QPushButton(QStringLiteral("-->"), this);
+    back->setObjectName(QStringLiteral("RETURN"));
+    makeExitButton();
+
+    connect(send, &QPushButton::clicked, this, &ClassYearInsert::send);
+    connect(back, &QPushButton::clicked, this, &ClassYearInsert::takeBack);
+    connect(m_courses, &KeyedList::itemDoubleClicked, this, &ClassYearInsert::send);
+    connect(m_gradeCourses, &KeyedList::itemDoubleClicked, this, &ClassYearInsert::takeBack);
+
+    auto* gradeRow = new QHBoxLayout;
+    gradeRow->addWidget(new QLabel(QStringLiteral("السنة الدارسية"), this));
+    gradeRow->addWidget(m_grades, 1);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("المواد المتوفرة"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("المواد الدراسية للمرحلة المختارة"), this), 0, 2);
+    grid->addWidget(m_courses, 1, 0);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(send);
+    buttons->addWidget(back);
+    buttons->addStretch();
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(m_gradeCourses, 1, 2);
+    auto* exitRow = new QHBoxLayout;
+    exitRow->addStretch();
+    exitRow->addWidget(exitButton());
+    exitRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(gradeRow);
+    layout->addLayout(grid);
+    layout->addLayout(exitRow);
+
+    if (openMain(m_db)) {
+        QList<KeyedName> courses;
+        QList<KeyedName> grades;
+        if (DbError e = m_store.allCourses(courses); e)
+            reportUnexpected(e);
+        SchoolGradeStore gradeStore(m_db);
+        if (DbError e = gradeStore.gradesInSchool(grades); e)
+            reportUnexpected(e);
+        for (const KeyedName& c : courses)
+            m_courses->addKeyed(c.name, c.key);
+        for (const KeyedName& g : grades)
+            KeyedList::addKeyed(m_grades, g.name, g.key);
+    }
+    m_grades->setCurrentIndex(-1);
+    connect(m_grades, &QComboBox::currentIndexChanged, this, &ClassYearInsert::showGrade);
+    fixSize();
+}
+
+void ClassYearInsert::showGrade()
+{
+    m_gradeCourses->clear();
+    const std::optional<qint64> year = KeyedList::selectedKey(m_grades);
+    if (!year)
+        return;
+    QList<GradeCourse> courses;
+    if (DbError e = m_store.gradeCourses(*year, courses); e) {
+        reportUnexpected(e);
+        return;
+    }
+    for (const GradeCourse& c : courses)
+        m_gradeCourses->addKeyed(c.name, c.courseNo);
+}
+
+void ClassYearInsert::send()
+{
+    const std::optional<qint64> year = KeyedList::selectedKey(m_grades);
+    const std::optional<qint64> course = m_courses->selectedKey();
+    if (!year || !course)
+        return;
+    bool has = false;
+    if (DbError e = m_store.hasCourse(*year, *course, has); e) {
+        reportUnexpected(e);
+        return;
+    }
+    if (has) {
+        inform(QStringLiteral("هذه المادة مسندة من قبل"));
+        return;
+    }
+    qint64 id = 0;
+    if (DbError e = m_store.addCourse(*year, *course, id); e) {
+        reportUnexpected(e);
+        return;
+    }
+    m_gradeCourses->addKeyed(m_courses->selectedText(), *course);
+}
+
+void ClassYearInsert::takeBack()
+{
+    const std::optional<qint64> year = KeyedList::selectedKey(m_grades);
+    const std::optional<qint64> course = m_gradeCourses->selectedKey();
+    if (!year || !course)
+        return;
+    if (DbError e = m_store.removeCourse(*year, *course); e) {
+        reportUnexpected(e);
+        return;
+    }
+    m_gradeCourses->removeRow(m_gradeCourses->currentRow());
+}

@@ -1,0 +1,114 @@
+#include "assign/ui/restform.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/ui/countgrid.h"
+#include "shell/ui/countgridmode.h"
+
+namespace {
+const QString No = QStringLiteral("لا");
+// A break toggled on reads "نعم " with a trailing blank; anything but "لا" is yes.
+const QString YesAfterToggle = QStringLiteral("نعم ");
+const QString Yes = QStringLiteral("نعم");
+}  // namespace
+
+RestForm::RestForm(QWidget* parent)
+    : ScreenPattern(QStringLiteral("REST"), QStringLiteral("اسناد الصفوف الدراسية لعدد الفصول"), 6405, parent)
+{
+    setCloseBox(false);
+    m_grid = new CountGrid(this);
+    m_grid->setObjectName(QStringLiteral("REST_GRID"));
+    const auto breakColumn = CountGrid::Column::toggle(No, YesAfterToggle);
+    m_grid->setColumns({CountGrid::Column::fixed(), CountGrid::Column::count(), breakColumn, CountGrid::Column::count(),
+                        breakColumn, CountGrid::Column::count()});
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("السنة الدراسية"), QStringLiteral("عدد الفصول"),
+                                       QStringLiteral("فسحة رقم1"), QStringLiteral("بعد الحصة"),
+                                       QStringLiteral("فسحة رقم2"), QStringLiteral("بعد الحصة")});
+    const int widths[] = {2000, 700, 700, 700, 700, 700};
+    for (int c = 0; c < 6; ++c)
+        m_grid->setColumnWidthTwips(c, widths[c]);
+    m_grid->verticalHeader()->hide();
+    // The captions are wider than the narrow count columns: they wrap.
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    m_grid->horizontalHeader()->setMinimumHeight(m_grid->horizontalHeader()->fontMetrics().height() * 3);
+    m_mode = new CountGridMode(this);
+    m_mode->setObjectName(QStringLiteral("WORK_MODE"));
+    m_grid->setModeBox(m_mode);
+    connect(m_grid, &CountGrid::edited, this, [this](int row, int col, int) { cellEdited(row, col); });
+
+    auto* save = makeExecuteButton(QStringLiteral("FORM_1_UPDATE"), QStringLiteral("حفظ Enter"));
+    connect(save, &QPushButton::clicked, this, &RestForm::save);
+    makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج Esc"));
+
+    auto* help = new QLabel(QStringLiteral("فائدة تحديد موقع الفسحة عدم تقاطع الحصص في المواد المتتالية"), this);
+    help->setWordWrap(true);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(new QLabel(QStringLiteral("طريقة العمل"), this));
+    modeRow->addWidget(m_mode);
+    modeRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addWidget(exitButton());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid);
+    layout->addLayout(modeRow);
+    layout->addWidget(help);
+    layout->addLayout(buttons);
+
+    // The buttons stand whatever the grid holds: a school without grades
+    // still has a screen that can be left.
+    QList<GradeSections> rows;
+    if (openMain(m_db)) {
+        if (DbError e = m_store.sections(rows); e)
+            reportUnexpected(e);
+    }
+    m_grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const GradeSections& g = rows[r];
+        m_grid->setRowKey(r, g.yearNo);
+        m_grid->setCellText(r, Name, g.name);
+        m_grid->setCellText(r, Sections, QString::number(g.sections));
+        m_grid->setCellText(r, Rest1, g.rest1 ? Yes : No);
+        m_grid->setCellText(r, Class1, QString::number(g.class1));
+        m_grid->setCellText(r, Rest2, g.rest2 ? Yes : No);
+        m_grid->setCellText(r, Class2, QString::number(g.class2));
+    }
+    setChanged(false);
+    fixSize();
+    exitButton()->setFocus();
+}
+
+void RestForm::cellEdited(int row, int col)
+{
+    const int most = col == Sections ? SchoolGradeStore::MaxSections
+                   : (col == Class1 || col == Class2) ? SchoolGradeStore::maxBreakPeriod()
+                                                      : -1;
+    if (most >= 0 && m_grid->cellNumber(row, col) > most)
+        m_grid->setCellText(row, col, QString::number(most));
+    setChanged();
+}
+
+bool RestForm::save()
+{
+    QList<GradeSections> rows;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        GradeSections g;
+        g.yearNo = m_grid->rowKey(r);
+        g.sections = m_grid->cellNumber(r, Sections);
+        g.rest1 = m_grid->cellText(r, Rest1) != No;
+        g.class1 = m_grid->cellNumber(r, Class1);
+        g.rest2 = m_grid->cellText(r, Rest2) != No;
+        g.class2 = m_grid->cellNumber(r, Class2);
+        rows << g;
+    }
+    if (DbError e = m_store.saveSections(rows); e) {
+        reportUnexpected(e);
+        return false;
+    }
+    setChanged(false);
+    return true;
+}

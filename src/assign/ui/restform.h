@@ -1,0 +1,33 @@
+#pragma once
+
+#include "assign/schoolgradestore.h"
+#include "shell/ui/screenpattern.h"
+#include "store/database.h"
+
+class CountGrid;
+class CountGridMode;
+
+// "اسناد الصفوف الدراسية لعدد الفصول": the sections and the two breaks of
+// every grade in the school, in the grid REST_GRID (one row per grade, keyed
+// by YEAR_NO). The window has no close box: "حفظ Enter" and "خروج Esc" leave it.
+class RestForm : public ScreenPattern {
+    Q_OBJECT
+public:
+    enum Column { Name, Sections, Rest1, Class1, Rest2, Class2 };
+
+    explicit RestForm(QWidget* parent = nullptr);
+
+    // "حفظ Enter".
+    bool save();
+
+protected:
+    bool saveChanges() override { return save(); }
+
+private:
+    void cellEdited(int row, int col);
+
+    Database m_db;
+    SchoolGradeStore m_store{m_db};
+    CountGrid* m_grid = nullptr;
+    CountGridMode* m_mode = nullptr;
+};
