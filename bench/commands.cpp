@@ -16,6 +16,8 @@ int benchCommand(const QString& name, const QStringList& args)
         return benchSample(args);
     if (name == QLatin1String("construct"))
         return benchConstruct(args);
+    if (name == QLatin1String("print"))
+        return benchPrint(args);
     return -1;
 }
 
