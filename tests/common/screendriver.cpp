@@ -9,6 +9,8 @@ void ScreenDriver::registerEveryScreen()
         // the others join as their screens are built).
         registerSetupScreens();
         registerConstructScreens();
+        registerPrintScreens();
+        registerWaitingScreens();
         return true;
     }();
     (void)registered;

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 
 #include "shell/mainfileload.h"
@@ -6,6 +9,7 @@
 #include "core/messages.h"
 #include "sample/sampleschool.h"
 #include "shell/ui/screenregistry.h"
+#include "print/ui/previewoutput.h"
 #include "shell/ui/splashwindow.h"
 #include "shell/startup.h"
 #include "shell/ui/appearance.h"
@@ -14,6 +18,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's own dialogs (preview, printer, files) in Arabic.
+    QTranslator qtArabic;
+    if (qtArabic.load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtArabic);
     Appearance::apply();
     MessageBoxes boxes;
     setProgramMessages(&boxes);
@@ -37,6 +46,9 @@ int main(int argc, char** argv)
 
     registerSetupScreens();
     registerConstructScreens();
+    registerPrintScreens();
+    installPreviewOutput();
+    registerWaitingScreens();
 
     SplashWindow splash([] {
         auto* window = new MainWindow;

@@ -1,0 +1,5 @@
+#include "shell/ui/screenregistry.h"
+
+void registerWaitingScreens()
+{
+}
