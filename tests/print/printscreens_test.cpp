@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -109,6 +110,25 @@ TEST(PrintMenu, TheDataReportsRunFromTheMenu)
     ASSERT_TRUE(MenuActions::run(QStringLiteral("PRINT_FASEL_COURSE")));
     EXPECT_EQ(pdf.jobs, 2);
     EXPECT_TRUE(pdfHas(pdf.text, QStringLiteral("فحص بيانات الصفوف الدراسية")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintForm, AMissingStagingFileGivesTheUnexpectedErrorAndNoReport)
+{
+    PrintScreenSchool t;
+    ASSERT_TRUE(QFile::remove(t.s.folder.file(QStringLiteral("TABLE_P.MDB"))));
+    ScriptedMessages msgs;
+    PdfOutput pdf;
+    ScreenDriver d("PRINT_FORM");
+    d.get<QListWidget>("TEACHER_CLASS_COMBO")->setCurrentRow(0);
+    d.click("SEND");
+    d.click("PRINT_COMMAND");
+    EXPECT_EQ(pdf.jobs, 0);
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].startsWith(QStringLiteral("خطأ غير متوقع رقم"))) << msgs.shown[0].toStdString();
 }
 
 }  // namespace
