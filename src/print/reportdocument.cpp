@@ -49,10 +49,11 @@ void ReportDocument::paginate() const
     double used = 0;
     for (int i = 0; i < m_bands.size(); ++i) {
         const ReportBand& b = m_bands[i];
+        // Headers keep the headers after them and the first band that is
+        // no header on their page.
         double need = b.height;
-        // A header keeps the first band after it on its page.
-        if (b.keepWithNext && i + 1 < m_bands.size())
-            need += m_bands[i + 1].height;
+        for (int k = i; m_bands[k].keepWithNext && k + 1 < m_bands.size(); ++k)
+            need += m_bands[k + 1].height;
         const bool pageHasBands = !m_pages.last().isEmpty();
         if (pageHasBands && (b.newPageBefore || used + need > room)) {
             m_pages << QList<int>();

@@ -5,6 +5,7 @@
 #include "common/screendriver.h"
 #include "pdfoutput.h"
 #include "print/datareports.h"
+#include "print/reportdocument.h"
 #include "store/datafiles.h"
 
 namespace {
@@ -63,6 +64,32 @@ TEST(DataReports, ATeacherWithTwoAssignmentsGetsOneGroupWithItsSum)
     EXPECT_TRUE(pdfHas(pdf.text, QStringLiteral("النصاب المأخوذ فعليا"))) << pdf.text.toStdString();
     // 5 + 3 from the grade's weekly counts (the assignments' own counts are 0).
     EXPECT_TRUE(pdfLines(pdf.text).contains(QStringLiteral("8"))) << pdf.text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataReports, AGroupHeaderIsNeverLeftAloneAtAPageFoot)
+{
+    QList<QVariantList> rows;
+    for (int t = 0; t < 30; ++t) {
+        for (int a = 0; a < 1 + t % 4; ++a)
+            rows << QVariantList{QStringLiteral("مدرس %1").arg(t), 24, QStringLiteral("علوم"), QStringLiteral("الأول"),
+                                 QStringLiteral("أول"), 4};
+    }
+    const std::unique_ptr<ReportDocument> report = DataReports::teacherReport(rows);
+    ASSERT_GT(report->pageCount(), 1);
+    // Bands per group: header, captions, details, footer. A page never ends in a header.
+    for (const QList<int>& page : report->pages()) {
+        const int last = page.last();
+        int band = 0;
+        for (int t = 0; t < 30; ++t) {
+            const int details = 1 + t % 4;
+            EXPECT_FALSE(last == band || last == band + 1) << "page ends after the header of group " << t;
+            band += 3 + details;
+        }
+    }
 }
 
 }  // namespace

@@ -196,3 +196,17 @@ TEST(CheckPrint, NoTeachersDrawNothingAndTheScratchTableIsLeftAlone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SchoolSheets, ALongCourseNameIsFittedToItsCell)
+{
+    SheetSchool t;
+    const QString longName = QStringLiteral("رياضيات متقدمة للصف الأول المتوسط الجزء الثاني");
+    t.rows.sectionCell(3, slotOf(1, 3), cellCode(longName, 2));
+    const QString text = t.pdf(SchoolSheetKind::Classes);
+    EXPECT_FALSE(pdfHas(text, longName)) << text.toStdString();
+    EXPECT_TRUE(pdfHas(text, QStringLiteral("رياضيات"))) << text.toStdString();
+}
+
+}  // namespace
