@@ -1,3 +1,4 @@
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -207,6 +208,26 @@ TEST(SchoolSheets, ALongCourseNameIsFittedToItsCell)
     const QString text = t.pdf(SchoolSheetKind::Classes);
     EXPECT_FALSE(pdfHas(text, longName)) << text.toStdString();
     EXPECT_TRUE(pdfHas(text, QStringLiteral("رياضيات"))) << text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A job sets its own orientation and gives the device its own back.
+TEST(Printing, TheDeviceKeepsItsOrientation)
+{
+    SheetSchool t;
+    SchoolSheet sheet;
+    ASSERT_FALSE(sheet.load(t.s.db, SchoolSheetKind::Classes).failed());
+    for (const auto before : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        QPdfWriter writer(t.dir.filePath(QStringLiteral("o.pdf")));
+        writer.setPageOrientation(before);
+        const SheetTiles job(sheet, QStringLiteral("x"), 1, 1,
+                             before == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_EQ(renderPages(job, writer), 1);
+        EXPECT_EQ(writer.pageLayout().orientation(), before);
+    }
 }
 
 }  // namespace
