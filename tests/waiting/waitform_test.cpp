@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include "core/cellcode.h"
 #include "core/slot.h"
 #include "waiting/ui/waitform.h"
+#include "waiting/ui/waitgrid.h"
 
 namespace {
 
@@ -112,6 +115,25 @@ TEST(WaitForm, RankedCandidatesPlaceWithEnterAndDeleteRemoves)
     d.click("ADD_WAIT");
     EXPECT_EQ(d.get<QComboBox>("WAIT_COMBO")->count(), 3);
     EXPECT_EQ(d.get<QComboBox>("WAIT_COMBO")->currentIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WaitForm, ADroppedTeacherTakesTheDuty)
+{
+    WaitScreen t;
+    ScreenDriver d("WAIT_FORM");
+    choose(d, "WAIT_COMBO", 1);
+    // A synthetic drop reaches only a live drag's target: the grid's signal stands for it.
+    QLabel* cell = cellOf(d, slotOf(2, 4));
+    WaitGrid* grid = d.screen()->findChild<WaitGrid*>();
+    ASSERT_NE(grid, nullptr);
+    emit grid->teacherDropped(slotOf(2, 4), 2);
+    EXPECT_EQ(cell->text(), QStringLiteral("خالد"));
+    EXPECT_EQ(valueOf(t.s.db, QStringLiteral("SELECT TE_24 FROM WAIT_TABLE WHERE WAIT_ID = 2")).toString(),
+              QStringLiteral("2    1خالد"));
 }
 
 }  // namespace

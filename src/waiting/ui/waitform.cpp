@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDrag>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,6 +45,7 @@ WaitForm::WaitForm(QWidget* parent) : ScreenPattern(QStringLiteral("WAIT_FORM"),
     m_teacherCombo = new QComboBox(this);
     m_teacherCombo->setObjectName(QStringLiteral("TEACHER_CLASS_COMBO"));
     m_teacherCombo->installEventFilter(this);
+    m_teacherCombo->setAcceptDrops(true);
     auto* teacherLabel = new QLabel(QStringLiteral("اختر اسم المدرس المطلوب"), this);
     teacherLabel->setObjectName(QStringLiteral("COMBO_LABEL"));
     m_grid = new WaitGrid(this);
@@ -290,6 +292,16 @@ bool WaitForm::eventFilter(QObject* watched, QEvent* event)
             placeCandidate();
             return true;
         }
+    }
+    // The teacher dropped back on the drop-down opens its list.
+    if (watched == m_teacherCombo && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasFormat(QLatin1String(WaitGrid::DragFormat)))
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            m_teacherCombo->showPopup();
+        return true;
     }
     // A drag of the chosen teacher starts from the teacher drop-down.
     if (watched == m_teacherCombo && event->type() == QEvent::MouseMove
