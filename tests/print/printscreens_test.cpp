@@ -110,6 +110,8 @@ TEST(PrintMenu, TheDataReportsRunFromTheMenu)
     ASSERT_TRUE(MenuActions::run(QStringLiteral("PRINT_FASEL_COURSE")));
     EXPECT_EQ(pdf.jobs, 2);
     EXPECT_TRUE(pdfHas(pdf.text, QStringLiteral("فحص بيانات الصفوف الدراسية")));
+    ASSERT_TRUE(MenuActions::run(QStringLiteral("SHOW_ERROR_REPORT")));
+    EXPECT_EQ(pdf.lastTitle, QStringLiteral("الأخطاء المدخلة من قبل المستخدم"));
 }
 
 }  // namespace

@@ -25,4 +25,7 @@ void registerPrintScreens()
     ScreenRegistry::add(QStringLiteral("CHECK_PRINT"), [] { return SheetScreen::checkPrint(); });
     MenuActions::add(QStringLiteral("PRINT_TEACHER_COURSE"), [] { runReport(showTeacherReport); });
     MenuActions::add(QStringLiteral("PRINT_FASEL_COURSE"), [] { runReport(showFaselReport); });
+    // The entered-data check's print button reaches TOL01DataError by this
+    // name without linking the printing library.
+    MenuActions::add(QStringLiteral("SHOW_ERROR_REPORT"), [] { runReport(showErrorReport); });
 }
