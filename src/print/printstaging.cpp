@@ -108,7 +108,7 @@ class Sources {
 public:
     explicit Sources(Database& main) : m_main(main) {}
 
-    DbError load(PrintMode mode)
+    DbError load()
     {
         QSqlQuery q(m_main.handle());
         if (DbError e = m_main.query(q, QStringLiteral("SELECT ID, FASEL_DESC, YEAR_NAME, FASEL_NO, %1 FROM FASEL_FINAL"
@@ -148,7 +148,6 @@ public:
             if (!m_waits.contains(id))
                 m_waits.insert(id, row);
         }
-        (void)mode;
         return {};
     }
 
@@ -220,7 +219,7 @@ private:
 DbError stage(Database& main, Database& print, PrintMode mode, const QList<qint64>& keys)
 {
     Sources sources(main);
-    if (DbError e = sources.load(mode); e)
+    if (DbError e = sources.load(); e)
         return e;
     Transaction tx(print);
     if (tx.beginError())

@@ -203,7 +203,6 @@ void SchoolSheet::draw(QPainter& p) const
 void SchoolSheet::drawFrame(QPainter& p) const
 {
     const double rh = m_rowHeight;
-    const double bodyTop = 9 * rh;
     const double bodyBottom = m_height - rh;
     const double groupRight = m_width - SideMargin;
     const double nameRight = groupRight - m_groupWidth;
@@ -258,7 +257,6 @@ void SchoolSheet::drawFrame(QPainter& p) const
         }
         x -= blockWidth;
     }
-    (void)bodyTop;
 }
 
 void SchoolSheet::drawRows(QPainter& p) const
