@@ -18,6 +18,8 @@ int benchCommand(const QString& name, const QStringList& args)
         return benchConstruct(args);
     if (name == QLatin1String("exchange"))
         return benchExchange(args);
+    if (name == QLatin1String("print"))
+        return benchPrint(args);
     return -1;
 }
 

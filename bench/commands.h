@@ -10,6 +10,7 @@ int benchGenerate(const QStringList& args);
 int benchSample(const QStringList& args);
 int benchConstruct(const QStringList& args);
 int benchExchange(const QStringList& args);
+int benchPrint(const QStringList& args);
 
 // Runs the command called `name`; -1 when there is none of that name.
 int benchCommand(const QString& name, const QStringList& args);

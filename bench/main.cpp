@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <QTextStream>
 
 #include "bench/commands.h"
@@ -14,14 +16,25 @@ void usage()
                            " [--manual] [--alarm]\n"
                            "           [--improve [--max-day-allowance A] [--max-run-allowance B]]\n"
                            "       timetable-bench exchange DIR (--teacher NO | --section ID) --slot A"
-                           " [--with B [--via X]] [--off BOX,...] [--undo]\n";
+                           " [--with B [--via X]] [--off BOX,...] [--undo]\n"
+                           "       timetable-bench print DIR --pdf FILE WHAT [--keys K,...] [--across A --down D"
+                           " --landscape]\n"
+                           "           WHAT: teachers | classes | waiting | PRINT_Fasels_Table | PRINT_Fasels_Table1 |"
+                           " PRINT_SCHOOL_TABLE | PRINT_SCHOOL_TABLE_1 | CHECK_PRINT | TOL01DataError |"
+                           " TOL02TeacherReport | TOL03FaselReport | TOL04SchoolTable\n";
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // Printing draws text and writes PDF files: it needs Qt Gui, on the
+    // offscreen platform (no window system, no widgets).
+    const bool printing = argc > 1 && QByteArray(argv[1]) == "print";
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
+                                                     : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = app->arguments().mid(1);
     if (args.isEmpty()) {
         usage();
         return 2;

@@ -74,6 +74,32 @@ QString index(const QString& table, const QString& name, const QString& columns,
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), table, name, columns);
 }
 
+// The saved queries of the data reports. A row's weekly count is its grade's
+// COURSE_IN_SCHOOL.COURSE_COUNT (what the construction copies into
+// TEACHER_COURSE), else the stored one: activity rows hold 0 until a run.
+QStringList reportViews()
+{
+    const QString count = QStringLiteral(
+        "COALESCE((SELECT S.COURSE_COUNT FROM COURSE_IN_SCHOOL AS S"
+        " WHERE S.YEAR_NO = C.YEAR AND S.COURSE_NAME = C.COURSE), C.COURSE_COUNT) AS COURSE_COUNT");
+    return {QStringLiteral(
+                "CREATE VIEW TEACHER_REPORT AS SELECT T.TEACHER_NO, T.TEACHER_NAME, T.TEACHER_ALL_COURSE"
+                ", C.COURSE, %1, Y.YEAR_NAME"
+                ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
+                " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
+                " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
+                " ORDER BY T.TEACHER_NAME COLLATE ARABIC, Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC")
+                .arg(count),
+            QStringLiteral(
+                "CREATE VIEW FASEL_REPORT AS SELECT Y.YEAR_NO, Y.YEAR_NAME"
+                ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
+                ", C.COURSE, %1, T.TEACHER_NAME"
+                " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
+                " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
+                " ORDER BY Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC")
+                .arg(count)};
+}
+
 QStringList mainStatements()
 {
     QStringList s;
@@ -160,20 +186,7 @@ QStringList mainStatements()
 
     // Saved queries.
     s << QStringLiteral("CREATE VIEW TIME_SORTED AS SELECT ID, TIME_SET, TIME_DES FROM TIME_SETUP ORDER BY TIME_SET");
-    s << QStringLiteral(
-        "CREATE VIEW TEACHER_REPORT AS SELECT T.TEACHER_NO, T.TEACHER_NAME, T.TEACHER_ALL_COURSE"
-        ", C.COURSE, C.COURSE_COUNT, Y.YEAR_NAME"
-        ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
-        " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
-        " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
-        " ORDER BY T.TEACHER_NAME COLLATE ARABIC, Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC");
-    s << QStringLiteral(
-        "CREATE VIEW FASEL_REPORT AS SELECT Y.YEAR_NO, Y.YEAR_NAME"
-        ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
-        ", C.COURSE, C.COURSE_COUNT, T.TEACHER_NAME"
-        " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
-        " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
-        " ORDER BY Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC");
+    s << reportViews();
     return s;
 }
 
@@ -257,7 +270,23 @@ DbError markVersioned(Database&, DataFile)
     return {};
 }
 
-constexpr MigrationStep Steps[] = {markVersioned};
+// Version 1 -> 2: the report views take the grade's weekly counts.
+DbError newReportViews(Database& db, DataFile file)
+{
+    if (file != DataFile::Main)
+        return {};
+    for (const char* view : {"TEACHER_REPORT", "FASEL_REPORT"}) {
+        if (DbError e = db.exec(QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(view)); e)
+            return e;
+    }
+    for (const QString& sql : reportViews()) {
+        if (DbError e = db.exec(sql); e)
+            return e;
+    }
+    return {};
+}
+
+constexpr MigrationStep Steps[] = {markVersioned, newReportViews};
 static_assert(std::size(Steps) == Version, "one migration step per version");
 
 DbError writeVersion(Database& db, int version)

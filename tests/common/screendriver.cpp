@@ -12,6 +12,8 @@ void ScreenDriver::registerEveryScreen()
         registerConstructScreens();
         registerResultsScreens();
         registerManualScreens();
+        registerPrintScreens();
+        registerWaitingScreens();
         return true;
     }();
     (void)registered;

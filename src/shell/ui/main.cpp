@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "sample/sampleschool.h"
 #include "shell/ui/screenregistry.h"
+#include "print/ui/previewoutput.h"
 #include "shell/ui/splashwindow.h"
 #include "shell/startup.h"
 #include "shell/ui/appearance.h"
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
     registerConstructScreens();
     registerResultsScreens();
     registerManualScreens();
+    registerPrintScreens();
+    installPreviewOutput();
+    registerWaitingScreens();
 
     SplashWindow splash([] {
         auto* window = new MainWindow;

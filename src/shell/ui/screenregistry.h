@@ -22,3 +22,5 @@ void registerAssignScreens();
 void registerConstructScreens();
 void registerResultsScreens();
 void registerManualScreens();
+void registerPrintScreens();
+void registerWaitingScreens();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The text of a PDF file as pdftotext reads it, made comparable: NFKC
+// (presentation forms back to letters), bidi marks removed, runs of blanks
+// made one blank. Pages are separated by form feeds ('\f').
+QString pdfText(const QString& path);
+// Number of pages of a PDF file (pdfinfo); -1 when it cannot be read.
+int pdfPageCount(const QString& path);
+// The same clean-up for an expected text.
+QString comparableText(const QString& text);
+// Whether `text` read from a PDF holds `wanted`, blanks left out on both
+// sides (pdftotext drops the blank between a number and Arabic text).
+bool pdfHas(const QString& text, const QString& wanted);
+// How many times, compared the same way.
+int pdfCount(const QString& text, const QString& wanted);
+// The lines of the text, trimmed, empty ones left out.
+QStringList pdfLines(const QString& text);

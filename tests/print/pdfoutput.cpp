@@ -1,0 +1,12 @@
+#include "pdfoutput.h"
+
+#include "common/pdftext.h"
+#include "print/printable.h"
+
+void PdfOutput::write(const Printable& job)
+{
+    const QString path = m_dir.filePath(QStringLiteral("job%1.pdf").arg(++jobs));
+    lastTitle = job.title();
+    pages = savePdf(job, path) ? pdfPageCount(path) : 0;
+    text = pdfText(path);
+}
