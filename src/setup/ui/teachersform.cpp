@@ -217,7 +217,7 @@ void TeachersForm::deleteItem(qint64 key)
     }
     list()->removeRow(list()->currentRow());
     showCount();
-    for (QLineEdit* box : {m_name, m_shortName, m_load, m_maxInDay, m_maxTogether})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{m_name, m_shortName, m_load, m_maxInDay, m_maxTogether})
         box->clear();
     m_group->setCurrentIndex(-1);
 }
