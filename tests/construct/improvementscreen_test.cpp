@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrinter>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -13,6 +15,8 @@
 #include "construct/ui/teachererrorlist.h"
 #include "resulttables.h"
 #include "schoolfixture.h"
+#include "shell/ui/programprinter.h"
+#include "shell/ui/programprinter.h"
 #include "screenwait.h"
 #include "store/database.h"
 #include "store/datafiles.h"
@@ -105,7 +109,13 @@ TEST(ImprovementScreen, SaysSoWhenEveryTeacherKeepsTheLimits)
     ASSERT_TRUE(clickAndWait(screen, "THINKING"));
     ASSERT_EQ(messages.shown, QStringList{successText()});
 
+    // The check prints nothing: the program's printer stays as it was.
+    QPrinter& printer = programPrinter();
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Portrait);
     ASSERT_TRUE(clickAndWait(screen, "Command2"));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(control<QTreeWidget>(screen, "TEACHER_ERROR_LIST")->topLevelItemCount(), 0);
     EXPECT_EQ(control<QLabel>(screen, "TEACHER_ERROR_NOTE")->text(), TeacherErrorList::withinLimitsText());
 
