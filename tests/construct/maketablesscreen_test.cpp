@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -225,6 +228,31 @@ TEST_F(EndlessRun, ABoxTickedDuringTheRunReachesIt)
     ASSERT_EQ(messages.questions.size(), 2);
     EXPECT_TRUE(messages.questions[1].startsWith(QStringLiteral("لم أتمكن من عمل الجدول هل تريد اعادة التفكير")));
     expectEndedCleanly();
+}
+
+// In the main window the screen sits in a child window that "خروج" closes and
+// deletes: the run ends first, with whole tables.
+TEST(MakeTablesScreen, TheExitButtonEndsARunInItsChildWindow)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), false);
+    ScriptedMessages messages;
+    QMdiArea area;
+    auto* screen = new MakeTablesScreen;
+    QMdiSubWindow* frame = area.addSubWindow(screen);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    frame->show();
+    QPointer<MakeTablesScreen> alive(screen);
+    control<QPushButton>(*screen, "THINKING")->click();
+    ASSERT_TRUE(waitUntil([screen] { return control<QLabel>(*screen, "TRY_C")->text().toInt() > 1; }));
+
+    control<QPushButton>(*screen, "form_1_exit")->click();
+    ASSERT_TRUE(waitUntil([&alive] { return alive.isNull(); }));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(sectionRows(folder.main()), 1);
+    EXPECT_EQ(resultTableProblems(folder.main()), QStringList());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
