@@ -22,7 +22,7 @@ bool BackgroundRun::start(Job job)
         m_thread->wait();
     m_stop = false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         m_progress = {};
         m_sinceSignal.invalidate();
         m_questionOpen = false;
@@ -44,8 +44,8 @@ void BackgroundRun::requestStop()
     m_stop = true;
     // Taking the lock after setting the flag: a job about to wait for an
     // answer either sees the flag or is woken here.
-    QMutexLocker lock(&m_mutex);
-    m_answered.wakeAll();
+    std::lock_guard lock(m_mutex);
+    m_answered.notify_all();
 }
 
 void BackgroundRun::stopAndWait()
@@ -66,19 +66,19 @@ void BackgroundRun::threadEnded()
 
 void BackgroundRun::setOptions(const ScreenOptions& options)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_options = options;
 }
 
 BackgroundRun::Progress BackgroundRun::progress() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_progress;
 }
 
 ScreenOptions BackgroundRun::options()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_options;
 }
 
@@ -95,7 +95,7 @@ void BackgroundRun::report(Change change)
 {
     bool due = false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         change(m_progress);
         due = signalDue();
     }
@@ -141,15 +141,14 @@ bool BackgroundRun::askNewTry(const QString& failureReport)
 {
     // The figures so far reach the window before the question does.
     emit progressChanged();
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_stop)
         return false;
     const quint64 serial = ++m_questionSerial;
     m_questionOpen = true;
     m_sinceSignal.start();
     QMetaObject::invokeMethod(this, [this, failureReport, serial] { answer(failureReport, serial); }, Qt::QueuedConnection);
-    while (m_questionOpen && !m_stop)
-        m_answered.wait(&m_mutex);
+    m_answered.wait(lock, [this] { return !m_questionOpen || m_stop; });
     const bool newTry = !m_questionOpen && m_answer && !m_stop;
     m_questionOpen = false;
     return newTry;
@@ -158,16 +157,16 @@ bool BackgroundRun::askNewTry(const QString& failureReport)
 void BackgroundRun::answer(const QString& report, quint64 serial)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         if (!m_questionOpen || serial != m_questionSerial)
             return;
     }
     // Asked without the lock: the question may take the user a while.
     const bool newTry = m_ask && m_ask(report);
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     if (!m_questionOpen || serial != m_questionSerial)
         return;
     m_answer = newTry;
     m_questionOpen = false;
-    m_answered.wakeAll();
+    m_answered.notify_all();
 }

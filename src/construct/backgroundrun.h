@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "construct/runobserver.h"
@@ -83,11 +83,11 @@ private:
 
     std::unique_ptr<QThread> m_thread;
     std::atomic<bool> m_stop{false};
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     ScreenOptions m_options;
     Progress m_progress;
     QElapsedTimer m_sinceSignal;
-    QWaitCondition m_answered;
+    std::condition_variable m_answered;
     bool m_questionOpen = false;
     bool m_answer = false;
     quint64 m_questionSerial = 0;

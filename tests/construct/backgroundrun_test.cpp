@@ -18,8 +18,11 @@ TEST(BackgroundRun, ReportsReachTheWindowThreadBeforeTheEnd)
 {
     BackgroundRun worker;
     Qt::HANDLE jobThread = nullptr;
-    ASSERT_TRUE(worker.start([&jobThread](RunObserver& o) {
+    std::atomic<bool> go = false;
+    ASSERT_TRUE(worker.start([&](RunObserver& o) {
         jobThread = QThread::currentThreadId();
+        while (!go)
+            QThread::yieldCurrentThread();
         o.tryStarted(3);
         o.stageCaption(QStringLiteral("المرحلة الأولى"));
         o.progressRange(40);
@@ -28,6 +31,7 @@ TEST(BackgroundRun, ReportsReachTheWindowThreadBeforeTheEnd)
         o.elapsedSeconds(2);
     }));
     EXPECT_FALSE(worker.start([](RunObserver&) {})) << "one job at a time";
+    go = true;
     ASSERT_TRUE(finishes(worker));
     EXPECT_NE(jobThread, QThread::currentThreadId());
     const BackgroundRun::Progress p = worker.progress();
