@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The commands of timetable-bench. Each takes the arguments after its name
@@ -9,5 +10,27 @@ int benchGenerate(const QStringList& args);
 int benchSample(const QStringList& args);
 int benchConstruct(const QStringList& args);
 
+// Runs the command called `name`; -1 when there is none of that name.
+int benchCommand(const QString& name, const QStringList& args);
+
+// Writes a line to standard output (a command's result).
+void benchOutput(const QString& line);
 // Writes a line to standard error (for bad input).
 void benchError(const QString& text);
+
+// While one lives, what the commands write goes into its two texts instead of
+// standard output and standard error, so a command can run inside another
+// program (the tests).
+class BenchCapture {
+public:
+    BenchCapture();
+    ~BenchCapture();
+    BenchCapture(const BenchCapture&) = delete;
+    BenchCapture& operator=(const BenchCapture&) = delete;
+
+    QString out;
+    QString err;
+
+private:
+    BenchCapture* m_outer;
+};

@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 #include <algorithm>
 
 #include "bench/commands.h"
 #include "bench/improvereport.h"
 #include "bench/stagetrace.h"
 #include "construct/constructiondriver.h"
+#include "construct/timetablevalidator.h"
 #include "construct/runcontext.h"
 #include "core/random.h"
 #include "store/database.h"
@@ -23,7 +23,7 @@ public:
     ScreenOptions options() override { return screen; }
     bool askNewTry(const QString& report) override
     {
-        QTextStream(stderr) << report << '\n';
+        benchError(report);
         return false;
     }
 };
@@ -167,6 +167,15 @@ int benchConstruct(const QStringList& args)
     if (a.limits.exactTries > 0)
         json += QStringLiteral(", \"ms_per_try\":%1").arg(median(r.tryMilliseconds), 0, 'f', 4);
     json += trace.json(r.remaining == 0, r.tries, r.remaining);
+    if (success) {
+        // The stored tables as the validator sees them.
+        QStringList problems;
+        if (const DbError ve = storedTimetableProblems(db, problems); ve)
+            problems << ve.text;
+        json += QStringLiteral(", \"valid\":%1").arg(problems.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"));
+        for (const QString& p : problems)
+            benchError(QStringLiteral("construct: ") + p);
+    }
     if (a.improve && success) {
         QString improved;
         if (const DbError ie = improveAndReport(db, observer, a.maxDayAllowance, a.maxRunAllowance, improved); ie) {
@@ -177,6 +186,6 @@ int benchConstruct(const QStringList& args)
         json += improved;
     }
     json += QLatin1Char('}');
-    QTextStream(stdout) << json << '\n';
+    benchOutput(json);
     return success ? 0 : 1;
 }

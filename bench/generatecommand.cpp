@@ -1,12 +1,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 #include <cstdint>
 
 #include "bench/commands.h"
-#include "bench/schoolfolder.h"
-#include "bench/schoolgenerator.h"
-#include "bench/schoolwriter.h"
+#include "sample/schoolfolder.h"
+#include "sample/schoolgenerator.h"
+#include "sample/schoolwriter.h"
 
 namespace {
 
@@ -100,6 +99,6 @@ int benchGenerate(const QStringList& args)
         {QStringLiteral("lessons"), made.school.basicLessons()},
         {QStringLiteral("seed"), seedValue(options.seed)},
     };
-    QTextStream(stdout) << QJsonDocument(summary).toJson(QJsonDocument::Compact) << '\n';
+    benchOutput(QString::fromUtf8(QJsonDocument(summary).toJson(QJsonDocument::Compact)));
     return 0;
 }

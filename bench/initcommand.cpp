@@ -1,13 +1,7 @@
 #include <QDir>
-#include <QTextStream>
 
 #include "bench/commands.h"
 #include "store/datafiles.h"
-
-void benchError(const QString& text)
-{
-    QTextStream(stderr) << text << '\n';
-}
 
 int benchInit(const QStringList& args)
 {

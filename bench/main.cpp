@@ -25,14 +25,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString command = args.takeFirst();
-    if (command == QLatin1String("init"))
-        return benchInit(args);
-    if (command == QLatin1String("generate"))
-        return benchGenerate(args);
-    if (command == QLatin1String("sample"))
-        return benchSample(args);
-    if (command == QLatin1String("construct"))
-        return benchConstruct(args);
+    if (const int code = benchCommand(command, args); code >= 0)
+        return code;
     usage();
     return 2;
 }

@@ -1,11 +1,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 
 #include "bench/commands.h"
-#include "bench/sampleschool.h"
-#include "bench/schoolfolder.h"
-#include "bench/schoolwriter.h"
+#include "sample/sampleschool.h"
+#include "sample/schoolfolder.h"
+#include "sample/schoolwriter.h"
 
 int benchSample(const QStringList& args)
 {
@@ -33,6 +32,6 @@ int benchSample(const QStringList& args)
         {QStringLiteral("teachers"), static_cast<int>(sample.school.teachers.size())},
         {QStringLiteral("lessons"), sample.school.basicLessons()},
     };
-    QTextStream(stdout) << QJsonDocument(summary).toJson(QJsonDocument::Compact) << '\n';
+    benchOutput(QString::fromUtf8(QJsonDocument(summary).toJson(QJsonDocument::Compact)));
     return 0;
 }

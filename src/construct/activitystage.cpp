@@ -1,6 +1,7 @@
 #include "construct/activitystage.h"
 #include "core/slot.h"
 
+#include "construct/rules.h"
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
 
@@ -17,26 +18,23 @@ void makeTableNasatBegin1(RunContext& ctx)
         return;
     ctx.beginProgress(int(activities.size()));
     std::vector<int> slotList;
+    std::vector<int> supervisors;
+    const Rules rules = ctx.rules();
     for (int r : activities) {
         const CourseRowInfo& row = m.courseRows[r];
         const GradeInfo& grade = m.grades[row.grade];
         slotList.clear();
         for (int d = 0; d < m.maxDay && int(slotList.size()) < row.count; ++d)
             for (int p = 1; p <= grade.periods[d] && int(slotList.size()) < row.count; ++p)
-                if (row.allowed[slotOf(d, p)])
+                if (rules.activityMarked(r, slotOf(d, p)))
                     slotList.push_back(slotOf(d, p));
 
-        const CellValue code = CellValue::code(-1, row.course);
-        if (grade.firstSection >= 0)
-            for (int f = 0; f < grade.sectionCount; ++f)
-                for (int s : slotList)
-                    m.setClassCell(grade.firstSection + f, s, code);
-        for (const Assignment& a : m.assignments) {
-            if (a.deleted || a.yearNo != row.yearNo || a.course != row.course || a.teacher < 0)
-                continue;
-            for (int s : slotList)
-                m.setTeacherCell(a.teacher, s, code);
-        }
+        supervisors.clear();
+        for (const Assignment& a : m.assignments)
+            if (!a.deleted && a.yearNo == row.yearNo && a.course == row.course && a.teacher >= 0)
+                supervisors.push_back(a.teacher);
+        for (int s : slotList)
+            m.placeActivity(row.grade, row.course, s, supervisors);
         if (!ctx.step())
             return;
     }

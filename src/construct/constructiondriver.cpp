@@ -5,6 +5,7 @@
 #include "construct/activitystage.h"
 #include "construct/failurereport.h"
 #include "construct/finalcheck.h"
+#include "construct/timetablevalidator.h"
 #include "construct/firstplacement.h"
 #include "construct/manualmerge.h"
 #include "construct/modelloader.h"
@@ -239,7 +240,9 @@ RunResult ConstructionDriver::run()
             continue;
 
         if (!m_model.hasRemaining()) {
-            if (findDoubleBooking(m_model))
+            // The final check; a timetable it passes that the validator still
+            // faults would be a fault of the stages: never written as a success.
+            if (findDoubleBooking(m_model) || !timetableProblems(m_model).isEmpty())
                 continue;
             return finish(RunEnd::Success, true);
         }

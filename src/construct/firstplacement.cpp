@@ -14,7 +14,7 @@ class RowPlacer {
 public:
     RowPlacer(RunContext& ctx, int assignment)
         : m_ctx(ctx), m_m(ctx.model()), m_index(assignment), m_a(m_m.assignments[assignment]),
-          m_code(m_m.classCode(m_a)), m_course(m_m.courseRows[m_a.courseRow])
+          m_code(m_m.classCode(m_a)), m_rules(ctx.rules())
     {
     }
 
@@ -49,22 +49,19 @@ public:
 private:
     Outcome trySlot(int d, int p, int limit)
     {
-        // A draw on a day the grade does not teach names no slot.
-        if (p < 1 || p > m_m.periods(m_a.grade, d))
-            return Outcome::Nothing;
-        const int s = slotOf(d, p);
-        if (!m_m.classCell(m_a.section, s).isEmpty() || !m_course.allowed[s])
+        const Rules& rules = m_rules;
+        if (!rules.slotOpenForFirstPlacement(m_a, d, p))
             return Outcome::Nothing;
         // A row placed in full is done; more than its weekly count (manual
         // lessons beyond it) is done too, never a reason to place more.
         if (m_a.courseTake >= m_a.courseCount)
             return Outcome::RowDone;
-        if (!m_m.teacherCell(m_a.teacher, s).isFree())
+        const int s = slotOf(d, p);
+        if (!rules.teacherFree(m_a.teacher, s))
             return Outcome::Nothing;
-        const Rules rules = m_ctx.rules();
-        if (rules.canFixInDay(m_a.section, d, m_code, limit))
+        if (rules.courseDayFull(m_a.section, d, m_code, limit))
             return Outcome::Nothing;
-        if (m_ctx.options().withMaxInDay && rules.l1CheckTeacherClassInDayTo(m_a.teacher, m_a.grade, d, p))
+        if (m_ctx.options().withMaxInDay && rules.firstPlacementOverLimits(m_a.teacher, m_a.grade, d, p))
             return Outcome::RowDone;
         m_m.placeLesson(m_index, s);
         return Outcome::Placed;
@@ -75,7 +72,8 @@ private:
     int m_index;
     Assignment& m_a;
     CellValue m_code;
-    const CourseRowInfo& m_course;
+    // The options can change only between rows (RunContext::step()).
+    const Rules m_rules;
 };
 
 }  // namespace

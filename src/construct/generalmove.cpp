@@ -25,33 +25,6 @@ int sectionToMove(const RunModel& model, int sectionId, int teacher, int slot)
     return section;
 }
 
-// Moves the section's lessons round the slots in both tables: the lesson at
-// the first slot goes to the second, and so on, the last one to the first.
-// Every teacher cell is freed before any is written.
-void rotateLessons(RunModel& model, int section, std::initializer_list<int> cycle)
-{
-    constexpr int Most = 3;
-    const int n = int(cycle.size());
-    std::array<int, Most> at{};
-    std::array<CellValue, Most> lesson{};
-    std::array<int, Most> teacher{};
-    std::array<CellValue, Most> teacherCell{};
-    int i = 0;
-    for (int s : cycle) {
-        at[i] = s;
-        lesson[i] = model.classCell(section, s);
-        teacher[i] = model.teacherOfCell(lesson[i]);
-        teacherCell[i] = model.teacherCell(teacher[i], s);
-        ++i;
-    }
-    for (i = 0; i < n; ++i)
-        model.setTeacherCell(teacher[i], at[i], CellValue::free());
-    for (i = 0; i < n; ++i)
-        model.setTeacherCell(teacher[i], at[(i + 1) % n], teacherCell[i]);
-    for (i = 0; i < n; ++i)
-        model.setClassCell(section, at[(i + 1) % n], lesson[i]);
-}
-
 bool move2Way(RunModel& model, const Rules& rules, int sectionId, int teacher, int day, int period, bool sameDay)
 {
     const int a = slotOf(day, period);
@@ -65,7 +38,7 @@ bool move2Way(RunModel& model, const Rules& rules, int sectionId, int teacher, i
             continue;
         const CellValue d = model.classCell(section, b);
         if (d.isEmpty()) {
-            if (rules.canMove(c, section, a, b, 1)) {
+            if (rules.canMove(c, section, a, b, MoveMode::Move)) {
                 model.shiftLesson(section, a, b);
                 return true;
             }
@@ -73,9 +46,9 @@ bool move2Way(RunModel& model, const Rules& rules, int sectionId, int teacher, i
         }
         if (!d.isMovable() || d.number == teacherNo)
             continue;
-        if (!rules.canMove(c, section, a, b, 1) || !rules.canMove(d, section, b, a, 1))
+        if (!rules.canMove(c, section, a, b, MoveMode::Move) || !rules.canMove(d, section, b, a, MoveMode::Move))
             continue;
-        rotateLessons(model, section, {a, b});
+        model.rotateLessons(section, {a, b});
         return true;
     }
     return false;
@@ -107,13 +80,13 @@ bool generalMove3Way(RunModel& model, const Rules& rules, int sectionId, int tea
             continue;
         const CellValue d = model.classCell(section, b);
         if (d.isEmpty()) {
-            if (rules.canMove(c, section, a, b, 1)) {
+            if (rules.canMove(c, section, a, b, MoveMode::Move)) {
                 model.shiftLesson(section, a, b);
                 return true;
             }
             continue;
         }
-        if (!d.isMovable() || !rules.canMove(c, section, a, b, 1))
+        if (!d.isMovable() || !rules.canMove(c, section, a, b, MoveMode::Move))
             continue;
         for (int x : order) {
             if (x == b)
@@ -121,10 +94,10 @@ bool generalMove3Way(RunModel& model, const Rules& rules, int sectionId, int tea
             const CellValue e = model.classCell(section, x);
             if (!e.isMovable() || e.number == teacherNo)
                 continue;
-            if (!rules.canMove(d, section, b, x, 1) || !rules.canMove(e, section, x, a, 1))
+            if (!rules.canMove(d, section, b, x, MoveMode::Move) || !rules.canMove(e, section, x, a, MoveMode::Move))
                 continue;
             // The rotation: c A -> B, d B -> X, e X -> A.
-            rotateLessons(model, section, {a, b, x});
+            model.rotateLessons(section, {a, b, x});
             return true;
         }
     }

@@ -8,13 +8,9 @@
 
 TeacherDayLoad tahseenGeneralCanTeacherInDay(const RunModel& model, int teacher, int day)
 {
-    bool busy[12] = {};
-    int n = 0;
-    for (int i = 1; i <= model.maxClass; ++i) {
-        busy[i] = model.teacherCell(teacher, slotOf(day, i)).isLesson();
-        n += busy[i];
-    }
-    const int run = Rules::longestRun(busy, model.maxClass);
+    const TeacherDay today = Rules(model, RuleOptions{}).teacherDay(teacher, day);
+    const int n = today.lessons;
+    const int run = today.longestRun();
     const TeacherInfo& t = model.teachers[teacher];
     TeacherDayLoad r;
     r.withinRun = t.maxTogether >= run;

@@ -14,7 +14,7 @@ bool l3MakeCodeRecordset(RunModel& model, const Rules& rules, int assignment, in
         const CellValue c = model.classCell(section, s);
         if (!c.isMovable())
             continue;
-        if (!rules.canMove(c, section, s, slot, 1) || !rules.canMove(incoming, section, slot, s, 0))
+        if (!rules.canMove(c, section, s, slot, MoveMode::Move) || !rules.canMove(incoming, section, slot, s, MoveMode::Place))
             continue;
         model.shiftLesson(section, s, slot);
         model.placeLesson(assignment, s);

@@ -13,13 +13,13 @@ bool l4MakeCodeRecordset(RunModel& model, const Rules& rules, int assignment, in
     const std::vector<int>& order = model.sectionSlots(section);
     for (int s : order) {
         const CellValue c1 = model.classCell(section, s);
-        if (!c1.isMovable() || !rules.canMove(c1, section, s, slot, 1))
+        if (!c1.isMovable() || !rules.canMove(c1, section, s, slot, MoveMode::Move))
             continue;
         for (int u : order) {
             const CellValue c2 = model.classCell(section, u);
             if (!c2.isMovable() || c2 == c1)
                 continue;
-            if (!rules.canMove(c2, section, u, s, 1) || !rules.canMove(incoming, section, slot, u, 0))
+            if (!rules.canMove(c2, section, u, s, MoveMode::Move) || !rules.canMove(incoming, section, slot, u, MoveMode::Place))
                 continue;
             // c1: S -> slot, c2: U -> S, the new lesson at U.
             model.shiftLesson(section, s, slot);

@@ -35,7 +35,7 @@ void l5MakeTableClassMove(RunContext& ctx)
                 continue;
             for (int s : order) {
                 const CellValue c = model.classCell(section, s);
-                if (c.isMovable() && rules.canMove(c, section, s, t, 1)) {
+                if (c.isMovable() && rules.canMove(c, section, s, t, MoveMode::Move)) {
                     model.shiftLesson(section, s, t);
                     return;
                 }
@@ -54,7 +54,7 @@ void l5MakeTableClassMove2(RunContext& ctx)
                 continue;
             for (int s : order) {
                 const CellValue c = model.classCell(section, s);
-                if (!c.isMovable() || !rules.canMove(c, section, s, t, 1))
+                if (!c.isMovable() || !rules.canMove(c, section, s, t, MoveMode::Move))
                     continue;
                 model.shiftLesson(section, s, t);
                 if (l4MakeCodeRecordset(model, rules, assignment, s))

@@ -9,19 +9,12 @@
 
 std::vector<int> l6MakeHowManyChoice(const RunModel& model, int teacher, int day, int period)
 {
-    const int last = model.maxClass;
-    bool base[12] = {};
-    for (int k = 1; k <= last; ++k)
-        base[k] = model.teacherCell(teacher, slotOf(day, k)).isLesson();
+    const TeacherDay today = Rules(model, RuleOptions{}).teacherDay(teacher, day);
     std::vector<int> choices;
-    for (int c = 1; c <= last; ++c) {
+    for (int c = 1; c <= today.last; ++c) {
         if (c == period)
             continue;
-        bool busy[12];
-        std::copy(std::begin(base), std::end(base), std::begin(busy));
-        busy[period] = true;
-        busy[c] = false;
-        if (model.teachers[teacher].maxTogether >= Rules::longestRun(busy, last))
+        if (model.teachers[teacher].maxTogether >= today.longestRunAfter(c, period))
             choices.push_back(c);
     }
     return choices;
@@ -54,11 +47,11 @@ bool l6MakeTable(RunContext& ctx)
                 continue;
             const int d = dayOfSlot(s);
             const int p = periodOfSlot(s);
-            if (!rules.canFixInDay(section, d, incoming, 0)) {
+            if (!rules.courseDayFull(section, d, incoming, 0)) {
                 passedOverForDay = true;
                 continue;
             }
-            if (!rules.checkCourseYesNo(a.courseRow, s))
+            if (!rules.courseAllowed(a.courseRow, s))
                 continue;
             const CellValue v = model.teacherCell(teacher, s);
             bool freed = false;

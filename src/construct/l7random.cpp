@@ -45,9 +45,9 @@ void RandomReplacement::buildLists(int assignment)
             m_free.push_back(s);
         else if (!c.isMovable())
             continue;
-        if (rules.canFixInDay(a.section, dayOfSlot(s), incoming, limit) || !rules.checkCourseYesNo(a.courseRow, s))
+        if (rules.courseDayFull(a.section, dayOfSlot(s), incoming, limit) || !rules.courseAllowed(a.courseRow, s))
             continue;
-        if (model.teacherCell(a.teacher, s).isFree())
+        if (rules.teacherFree(a.teacher, s))
             m_target.push_back(s);
     }
 }
@@ -62,7 +62,7 @@ bool RandomReplacement::walk(int assignment, int slot)
     for (auto f = m_free.begin(); f != m_free.end(); ++f) {
         if (!model.classCell(section, slot).isMovable())
             return false;
-        if (!rules.canMove(m, section, slot, *f, 1))
+        if (!rules.canMove(m, section, slot, *f, MoveMode::Move))
             continue;
         const int to = *f;
         model.shiftLesson(section, slot, to);
@@ -71,7 +71,7 @@ bool RandomReplacement::walk(int assignment, int slot)
         std::sort(m_free.begin(), m_free.end());
         if (!std::binary_search(m_target.begin(), m_target.end(), slot))
             return false;
-        if (!rules.canMove(model.classCode(a), section, to, slot, 0))
+        if (!rules.canMove(model.classCode(a), section, to, slot, MoveMode::Place))
             return false;
         // L7_RND_STEP_2_SAVE
         model.placeLesson(assignment, slot);

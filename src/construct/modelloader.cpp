@@ -20,8 +20,7 @@ QString slotList(const QString& prefix)
 
 QString teacherRowColumns()
 {
-    return QStringLiteral("TEACHER_NO, TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO, TEACHER_ALL_COURSE,"
-                          " TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER, TEACHER_ALL");
+    return Schema::teacherColumns().join(QStringLiteral(", "));
 }
 
 TeacherInfo teacherOfRow(const QVariantList& r)

@@ -40,10 +40,10 @@ DbError writeTeachers(Database& db, const RunModel& model)
         return e;
     QSqlQuery insert;
     if (DbError e = prepare(db, insert,
-                            QStringLiteral("INSERT INTO TEACHER_FINAL (TEACHER_NO, TEACHER_NAME, TEACHER_SHORT_NAME,"
-                                           " TEACHER_GROUP_NO, TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY,"
-                                           " TEACHER_MAX_TOGETHER, TEACHER_ALL, %1) VALUES (%2)")
-                                .arg(Schema::slotColumnList(QStringLiteral("TE_")), placeholders(8 + 60)));
+                            QStringLiteral("INSERT INTO TEACHER_FINAL (%1, %2) VALUES (%3)")
+                                .arg(Schema::teacherColumns().join(QStringLiteral(", ")),
+                                     Schema::slotColumnList(QStringLiteral("TE_")),
+                                     placeholders(int(Schema::teacherColumns().size()) + Schema::SlotCount)));
         e)
         return e;
     for (int t = 0; t < int(model.teachers.size()); ++t) {

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool teacherCellTakesPair(CellValue c, bool overrideWishes)
-{
-    return overrideWishes ? !c.isLesson() : c.isFree();
-}
-
 bool attemptPair(RunContext& ctx, int assignment)
 {
     RunModel& m = ctx.model();
@@ -24,26 +19,9 @@ bool attemptPair(RunContext& ctx, int assignment)
     int p = int(ctx.uniform() * periods + 1);
     if (p == periods)
         p = periods - 1;
-    if (periods < 2)
+    if (!ctx.rules().pairFits(a, d, p))
         return false;
-    if ((grade.rest1 && p == grade.class1) || (grade.rest2 && p == grade.class2))
-        return false;
-    const int s = slotOf(d, p);
-    if (!m.classCell(a.section, s).isEmpty() || !m.classCell(a.section, s + 1).isEmpty())
-        return false;
-    const bool overrideWishes = ctx.options().deleteTeacherRules;
-    if (!teacherCellTakesPair(m.teacherCell(a.teacher, s), overrideWishes)
-        || !teacherCellTakesPair(m.teacherCell(a.teacher, s + 1), overrideWishes))
-        return false;
-    const CellValue classCode = m.classCode(a, '2');
-    if (ctx.rules().canFixInDay(a.section, d, classCode, a.classMaxInDay))
-        return false;
-    const CellValue teacherCode = m.teacherCode(a, '2');
-    m.setClassCell(a.section, s, classCode);
-    m.setClassCell(a.section, s + 1, classCode);
-    m.setTeacherCell(a.teacher, s, teacherCode);
-    m.setTeacherCell(a.teacher, s + 1, teacherCode);
-    m.assignments[assignment].courseTake += 2;
+    m.placePair(assignment, slotOf(d, p));
     return true;
 }
 

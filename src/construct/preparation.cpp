@@ -24,8 +24,7 @@ void makeTeacherFinale(RunModel& model)
             for (int p = 1; p <= model.maxClass; ++p)
                 n += teacher.suits[slotOf(d, p)];
         teacher.teacherAll = n;
-        for (int s = 1; s <= 60; ++s)
-            model.setTeacherCell(t, s, teacher.suits[s] ? CellValue::free() : CellValue::unsuitable());
+        model.resetTeacher(t);
     }
     for (Assignment& a : model.assignments)
         if (!a.deleted && a.teacher >= 0)
@@ -34,9 +33,7 @@ void makeTeacherFinale(RunModel& model)
 
 void makeFaselFinale(RunModel& model)
 {
-    for (int s = 0; s < int(model.sections.size()); ++s)
-        for (int slot = 1; slot <= 60; ++slot)
-            model.setClassCell(s, slot, CellValue::empty());
+    model.clearSections();
 }
 
 void generalMakeMaxClassInDay(RunModel& model)

@@ -1,33 +1,42 @@
 #include "construct/rules.h"
-#include "core/slot.h"
 
 #include "construct/runmodel.h"
 
-int Rules::longestRun(const bool* busy, int last)
+int TeacherDay::longestRun() const
+{
+    return longestRunAfter(0, 0);
+}
+
+int TeacherDay::longestRunAfter(int from, int to) const
 {
     int best = 0;
     int run = 0;
-    for (int i = 1; i <= last; ++i) {
-        run = busy[i] ? run + 1 : 0;
+    for (int p = 1; p <= last; ++p) {
+        const bool b = p == to || (p != from && busy[p]);
+        run = b ? run + 1 : 0;
         if (run > best)
             best = run;
     }
     return best;
 }
 
-int Rules::busyRow(int teacher, int day, int last, bool* busy) const
+TeacherDay Rules::teacherDay(int teacher, int day, int last) const
 {
-    int n = 0;
-    for (int i = 0; i < 12; ++i)
-        busy[i] = false;
-    for (int i = 1; i <= last; ++i) {
-        busy[i] = m_model.teacherCell(teacher, slotOf(day, i)).isLesson();
-        n += busy[i];
+    TeacherDay d;
+    d.last = last;
+    for (int p = 1; p <= last; ++p) {
+        d.busy[p] = m_model.teacherCell(teacher, slotOf(day, p)).isLesson();
+        d.lessons += d.busy[p];
     }
-    return n;
+    return d;
 }
 
-bool Rules::checkTeacherYesNo(int teacher, int section, int to, int from) const
+TeacherDay Rules::teacherDay(int teacher, int day) const
+{
+    return teacherDay(teacher, day, m_model.maxClass);
+}
+
+bool Rules::teacherTakes(int teacher, int section, int to, int from) const
 {
     if (teacher < 0)
         return false;
@@ -45,16 +54,7 @@ bool Rules::checkTeacherYesNo(int teacher, int section, int to, int from) const
         && m_model.teacherCell(teacher, from).number == id;
 }
 
-bool Rules::checkCourseYesNo(int courseRow, int slot) const
-{
-    if (courseRow < 0)
-        return false;
-    if (m_options.deleteCourseRules)
-        return true;
-    return m_model.courseRows[courseRow].allowed[slot];
-}
-
-bool Rules::canFixInDay(int section, int day, CellValue code, int limit) const
+bool Rules::courseDayFull(int section, int day, CellValue code, int limit) const
 {
     const int periods = m_model.periods(m_model.sections[section].grade, day);
     int n = 0;
@@ -64,40 +64,27 @@ bool Rules::canFixInDay(int section, int day, CellValue code, int limit) const
     return n == limit;
 }
 
-bool Rules::canTeacherInDay(int teacher, int day) const
+bool Rules::teacherDayFull(int teacher, int day) const
 {
-    int n = 0;
-    for (int i = 1; i <= m_model.maxClass; ++i)
-        n += m_model.teacherCell(teacher, slotOf(day, i)).isLesson();
-    return m_model.teachers[teacher].maxInDay + m_options.maxDayValue <= n;
+    return m_model.teachers[teacher].maxInDay + m_options.maxDayValue <= teacherDay(teacher, day).lessons;
 }
 
-bool Rules::canTeacherInDayToGa(int teacher, int fromDay, int fromPeriod, int toDay, int toPeriod) const
+bool Rules::runTooLongAfterMove(int teacher, Slot from, Slot to) const
 {
-    bool busy[12];
-    busyRow(teacher, toDay, m_model.maxClass, busy);
-    if (toDay == fromDay && fromPeriod >= 0 && fromPeriod < 12)
-        busy[fromPeriod] = false;
-    if (toPeriod >= 0 && toPeriod < 12)
-        busy[toPeriod] = true;
-    return m_model.teachers[teacher].maxTogether + m_options.maxClassValue + 1 <= longestRun(busy, m_model.maxClass);
+    const TeacherDay d = teacherDay(teacher, to.day);
+    const int run = d.longestRunAfter(to.day == from.day ? from.period : 0, to.period);
+    return m_model.teachers[teacher].maxTogether + m_options.maxClassValue + 1 <= run;
 }
 
-bool Rules::l1CheckTeacherClassInDayTo(int teacher, int grade, int day, int period) const
+bool Rules::firstPlacementOverLimits(int teacher, int grade, int day, int period) const
 {
-    const int last = m_model.periods(grade, day);
-    bool busy[12];
-    const int n = busyRow(teacher, day, last, busy);
-    if (period >= 0 && period < 12)
-        busy[period] = true;
+    const TeacherDay d = teacherDay(teacher, day, m_model.periods(grade, day));
     const TeacherInfo& t = m_model.teachers[teacher];
-    return n == t.maxInDay || t.maxTogether + 1 <= longestRun(busy, last);
+    return d.lessons == t.maxInDay || t.maxTogether + 1 <= d.longestRunAfter(0, period);
 }
 
-bool Rules::canMove(CellValue code, int section, int fromDay, int fromPeriod, int toDay, int toPeriod, int mode) const
+bool Rules::canMove(CellValue code, int section, Slot from, Slot to, MoveMode mode) const
 {
-    const int from = slotOf(fromDay, fromPeriod);
-    const int to = slotOf(toDay, toPeriod);
     const int grade = m_model.sections[section].grade;
     const int teacher = m_model.teacherOfCell(code);
     if (teacher < 0)
@@ -107,26 +94,43 @@ bool Rules::canMove(CellValue code, int section, int fromDay, int fromPeriod, in
         return false;
     const Assignment& a = m_model.assignments[assignment];
 
-    if (!checkTeacherYesNo(teacher, section, to, from))
+    if (!teacherTakes(teacher, section, to.code(), from.code()))
         return false;
-    if (!checkCourseYesNo(m_model.courseRowFor(grade, code.course), to))
+    if (!courseAllowed(m_model.courseRowFor(grade, code.course), to.code()))
         return false;
     // The target must be free for the teacher even when the wishes are overridden.
-    if (!m_model.teacherCell(teacher, to).isFree())
+    if (!teacherFree(teacher, to.code()))
         return false;
 
-    if (mode != 1) {
-        if (canFixInDay(section, toDay, code, a.classMaxInDay))
+    if (mode == MoveMode::Place) {
+        if (courseDayFull(section, to.day, code, a.classMaxInDay))
             return false;
-        if (m_options.maxDayValue == 0 && canTeacherInDay(teacher, toDay))
+        if (m_options.maxDayValue == Allowance::Strict && teacherDayFull(teacher, to.day))
             return false;
-    } else if (toDay != fromDay) {
-        if (canFixInDay(section, toDay, code, a.classMaxInDay))
+    } else if (to.day != from.day) {
+        if (courseDayFull(section, to.day, code, a.classMaxInDay))
             return false;
-        if (m_options.maxDayValue != 10 && canTeacherInDay(teacher, toDay))
+        if (m_options.dayLimitOn() && teacherDayFull(teacher, to.day))
             return false;
     }
-    if (m_options.maxClassValue == 10)
+    if (!m_options.runLimitOn())
         return true;
-    return !canTeacherInDayToGa(teacher, fromDay, fromPeriod, toDay, toPeriod);
+    return !runTooLongAfterMove(teacher, from, to);
+}
+
+bool Rules::pairFits(const Assignment& a, int day, int period) const
+{
+    const GradeInfo& grade = m_model.grades[a.grade];
+    const int periods = m_model.periods(a.grade, day);
+    if (periods < 2 || period < 1 || period >= periods)
+        return false;
+    if ((grade.rest1 && period == grade.class1) || (grade.rest2 && period == grade.class2))
+        return false;
+    const int s = slotOf(day, period);
+    if (!m_model.classCell(a.section, s).isEmpty() || !m_model.classCell(a.section, s + 1).isEmpty())
+        return false;
+    const auto takes = [this](CellValue c) { return m_options.deleteTeacherRules ? !c.isLesson() : c.isFree(); };
+    if (!takes(m_model.teacherCell(a.teacher, s)) || !takes(m_model.teacherCell(a.teacher, s + 1)))
+        return false;
+    return !courseDayFull(a.section, day, m_model.classCode(a, '2'), a.classMaxInDay);
 }

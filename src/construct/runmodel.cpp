@@ -1,9 +1,11 @@
 #include "construct/runmodel.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "core/cellcode.h"
+#include "core/slot.h"
 #include "store/collation.h"
 
 namespace {
@@ -170,12 +172,100 @@ int RunModel::assignmentFor(int grade, int teacher, int course) const
     return it->second;
 }
 
-void RunModel::placeLesson(int assignment, int slot)
+void RunModel::placeLesson(int assignment, int slot, char kind)
 {
     Assignment& a = assignments[assignment];
-    setTeacherCell(a.teacher, slot, teacherCode(a));
-    setClassCell(a.section, slot, classCode(a));
+    setTeacherCell(a.teacher, slot, teacherCode(a, kind));
+    setClassCell(a.section, slot, classCode(a, kind));
     a.courseTake += 1;
+}
+
+void RunModel::placePair(int assignment, int slot)
+{
+    Assignment& a = assignments[assignment];
+    for (int s : {slot, slot + 1}) {
+        setClassCell(a.section, s, classCode(a, '2'));
+        setTeacherCell(a.teacher, s, teacherCode(a, '2'));
+    }
+    a.courseTake += 2;
+}
+
+void RunModel::placeActivity(int grade, int course, int slot, const std::vector<int>& teachers)
+{
+    const CellValue code = CellValue::code(-1, course);
+    const GradeInfo& g = grades[grade];
+    if (g.firstSection >= 0)
+        for (int f = 0; f < g.sectionCount; ++f)
+            setClassCell(g.firstSection + f, slot, code);
+    for (int t : teachers)
+        setTeacherCell(t, slot, code);
+}
+
+void RunModel::removeLesson(int section, int slot)
+{
+    const CellValue c = classCell(section, slot);
+    const int t = teacherOfCell(c);
+    if (t >= 0) {
+        setTeacherCell(t, slot, CellValue::free());
+        for (Assignment& a : assignments)
+            if (!a.deleted && a.section == section && a.teacher == t && a.course == c.course) {
+                a.courseTake -= 1;
+                break;
+            }
+    }
+    setClassCell(section, slot, CellValue::empty());
+}
+
+void RunModel::rotateLessons(int section, std::initializer_list<int> cycle)
+{
+    constexpr int Most = 3;
+    const int n = std::min(int(cycle.size()), Most);
+    std::array<int, Most> at{};
+    std::array<CellValue, Most> lesson{};
+    std::array<int, Most> teacher{};
+    std::array<CellValue, Most> held{};
+    int i = 0;
+    for (int s : cycle) {
+        if (i == n)
+            break;
+        at[i] = s;
+        lesson[i] = classCell(section, s);
+        teacher[i] = teacherOfCell(lesson[i]);
+        held[i] = teacher[i] >= 0 ? teacherCell(teacher[i], s) : CellValue::empty();
+        ++i;
+    }
+    for (i = 0; i < n; ++i)
+        if (teacher[i] >= 0)
+            setTeacherCell(teacher[i], at[i], CellValue::free());
+    for (i = 0; i < n; ++i)
+        if (teacher[i] >= 0)
+            setTeacherCell(teacher[i], at[(i + 1) % n], held[i]);
+    for (i = 0; i < n; ++i)
+        setClassCell(section, at[(i + 1) % n], lesson[i]);
+}
+
+void RunModel::putManualTables(std::optional<CellValue> mark)
+{
+    for (const ManualRow& row : manualSections)
+        for (int s = 1; s <= Slot::CodeMax; ++s)
+            if (!row.cells[s].isEmpty())
+                setClassCell(row.target, s, mark ? *mark : row.cells[s]);
+    for (const ManualRow& row : manualTeachers)
+        for (int s = 1; s <= Slot::CodeMax; ++s)
+            if (row.cells[s].isLesson())
+                setTeacherCell(row.target, s, mark ? *mark : row.cells[s]);
+}
+
+void RunModel::clearSections()
+{
+    std::fill(m_classCells.begin(), m_classCells.end(), CellValue::empty());
+}
+
+void RunModel::resetTeacher(int teacher)
+{
+    const TeacherInfo& t = teachers[teacher];
+    for (int s = 1; s <= Slot::CodeMax; ++s)
+        setTeacherCell(teacher, s, t.suits[s] ? CellValue::free() : CellValue::unsuitable());
 }
 
 void RunModel::shiftLesson(int section, int from, int to)
@@ -216,30 +306,21 @@ QVariant RunModel::cellVariant(CellValue c) const
 
 CellValue RunModel::parseCell(const QVariant& value)
 {
-    if (value.isNull() || !value.isValid())
+    const Cell cell = Cell::fromValue(value);
+    if (cell.isNull())
         return CellValue::empty();
-    const QString text = value.toString();
-    if (text == FreeTeacherCell)
+    if (cell.isFreeTeacherCell())
         return CellValue::free();
-    if (text == UnsuitableTeacherCell)
+    if (cell.isUnsuitableTeacherCell())
         return CellValue::unsuitable();
-    if (text.size() >= 6) {
-        bool ok = false;
-        const int number = text.left(5).trimmed().toInt(&ok);
-        const QChar kind = text.at(5);
-        if (ok && (kind == QLatin1Char('1') || kind == QLatin1Char('2'))) {
-            const QString course = text.mid(6);
-            if (cellCodeOfKind(course, number, kind.digitValue()) == text)
-                return CellValue::code(number, internCourse(course), char(kind.unicode()));
-        }
-    }
+    if (cell.isCode())
+        return CellValue::code(cell.number(), internCourse(cell.course()), char(cell.kind().unicode()));
+    // Any other text is kept whole, to be written back as it was read.
+    const QString& text = cell.text();
     CellValue raw;
     raw.state = CellState::Raw;
     raw.course = std::int16_t(internCourse(text));
-    bool ok = false;
-    const QString head = text.left(5).trimmed();
-    raw.number = head.toInt(&ok);
-    if (!ok)   // a key of its own that no number shares
+    if (!cell.readNumber(raw.number))   // a key of its own that no number shares
         raw.number = -2000000 - raw.course;
     raw.kind = text.size() > 5 ? char(text.at(5).unicode() < 128 ? text.at(5).unicode() : '?') : ' ';
     return raw;

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -28,11 +30,15 @@
 // - seek TEACHER_COURSE: assignmentFor(grade, teacher, course) is the YEAR_TEACHER
 //                        seek (grade, teacher, course); assignments are in ID order.
 // - seek COURSE_IN_SCHOOL: courseRowFor(grade, course) (YEAR_COURSE_NAME seek).
-// - read/write cells:    classCell/setClassCell(section, slot),
-//                        teacherCell/setTeacherCell(teacher, slot); slots are
-//                        slotOf(day, period) as everywhere. Every writer changes
-//                        the class cells and the teacher cells of a lesson
-//                        together; shiftLesson() and placeLesson() do so.
+// - read cells:        classCell(section, slot), teacherCell(teacher, slot);
+//                        slots are codes of core/slot.h.
+// - write cells:         only through the operations below, each of which
+//                        changes the class cells and the teacher cells of a
+//                        lesson together: placeLesson, placePair,
+//                        placeActivity, shiftLesson, rotateLessons,
+//                        removeLesson, putManualTables; the preparation's
+//                        clearSections and resetTeacher; loaders fill stored
+//                        cells with loadClassCell / loadTeacherCell.
 // - section's slots:     sectionSlots(section): day 0 .., period 1 .. the grade's
 //                        DAY_(d + 1), the order every search walks.
 // - add to COURSE_TAKE:  assignments[a].courseTake += 1 (placeLesson() does it).
@@ -170,9 +176,10 @@ public:
 
     // Cells.
     CellValue classCell(int section, int slot) const { return m_classCells[section * SlotStride + slot]; }
-    void setClassCell(int section, int slot, CellValue v) { m_classCells[section * SlotStride + slot] = v; }
     CellValue teacherCell(int teacher, int slot) const { return m_teacherCells[teacher * SlotStride + slot]; }
-    void setTeacherCell(int teacher, int slot, CellValue v) { m_teacherCells[teacher * SlotStride + slot] = v; }
+    // A stored cell as read from a table (loaders and test fixtures only).
+    void loadClassCell(int section, int slot, CellValue v) { setClassCell(section, slot, v); }
+    void loadTeacherCell(int teacher, int slot, CellValue v) { setTeacherCell(teacher, slot, v); }
 
     // The codes of an assignment's lesson: class cell CELL_CODE(COURSE, TEACHER_NO)
     // and teacher cell CELL_CODE(COURSE, section ID), of the given kind.
@@ -184,7 +191,29 @@ public:
 
     // Puts a lesson of the assignment at a slot of its section: class cell,
     // teacher cell and COURSE_TAKE + 1.
-    void placeLesson(int assignment, int slot);
+    void placeLesson(int assignment, int slot, char kind = '1');
+    // Puts a pair of the assignment at slot and slot + 1, both of kind "2":
+    // class cells, teacher cells and COURSE_TAKE + 2.
+    void placePair(int assignment, int slot);
+    // Puts an activity lesson (number -1) of the course in every section of
+    // the grade and in the cells of its supervising teachers at the slot.
+    void placeActivity(int grade, int course, int slot, const std::vector<int>& teachers);
+    // Takes the lesson at the slot out of its section: the class cell becomes
+    // free, the teacher's cell "-1", and its assignment's COURSE_TAKE - 1.
+    void removeLesson(int section, int slot);
+    // Moves the section's lessons round the slots in both tables: the lesson
+    // at the first slot goes to the second, and so on, the last one to the
+    // first. Every teacher cell is freed before any is written; a lesson
+    // without a teacher row moves in the class table only.
+    void rotateLessons(int section, std::initializer_list<int> cycle);
+    // The manual tables' cells into the result tables: every class cell with a
+    // value and every teacher cell with a lesson, as `mark` when it is a code,
+    // else as they stand.
+    void putManualTables(std::optional<CellValue> mark);
+    // The preparation: every class cell free; a teacher's cells "-1" where
+    // the slot suits the teacher and "0" elsewhere.
+    void clearSections();
+    void resetTeacher(int teacher);
     // Moves the lesson of a section from one slot to a free slot: the class
     // cell goes to `to` and `from` becomes free; the lesson's teacher takes
     // its old cell at `from` to `to` and is free ("-1") at `from`.
@@ -193,7 +222,7 @@ public:
     // Stored text of a cell; an invalid-typed null QVariant for Empty.
     QString cellText(CellValue c) const;
     QVariant cellVariant(CellValue c) const;
-    // Reads a stored text back (interning its course name).
+    // Reads a stored cell back (interning its course name).
     CellValue parseCell(const QVariant& value);
 
     // Remaining lessons: assignments with FASEL != 0 and a need other than 0.
@@ -209,6 +238,9 @@ public:
     void resetToBaseline();
 
 private:
+    void setClassCell(int section, int slot, CellValue v) { m_classCells[section * SlotStride + slot] = v; }
+    void setTeacherCell(int teacher, int slot, CellValue v) { m_teacherCells[teacher * SlotStride + slot] = v; }
+
     QStringList m_courseNames;
     QHash<QString, int> m_courseIndex;
     int m_markCourse = -1;

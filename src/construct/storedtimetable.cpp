@@ -34,7 +34,7 @@ DbError loadStoredTimetable(Database& db, RunModel& model, int maxDay, int maxCl
     model.buildIndexes();
     for (int t = 0; t < int(rows.size()); ++t)
         for (int s = 1; s <= 60; ++s)
-            model.setTeacherCell(t, s, model.parseCell(rows[t][7 + s]));
+            model.loadTeacherCell(t, s, model.parseCell(rows[t][7 + s]));
 
     if (DbError e = db.select(QStringLiteral("SELECT ID, YEAR_NO, FASEL_NO, %1 FROM FASEL_FINAL ORDER BY ID").arg(cells),
                               {}, rows);
@@ -50,7 +50,7 @@ DbError loadStoredTimetable(Database& db, RunModel& model, int maxDay, int maxCl
             continue;
         ++matched;
         for (int s = 1; s <= 60; ++s)
-            model.setClassCell(section, s, model.parseCell(r[2 + s]));
+            model.loadClassCell(section, s, model.parseCell(r[2 + s]));
     }
     if (sectionsMatch)
         *sectionsMatch = matched == int(rows.size()) && matched == int(model.sections.size());

@@ -33,6 +33,26 @@ Cell Cell::lesson(int number, const QString& course, CellKind kind)
     return c;
 }
 
+bool Cell::readNumber(int& number) const
+{
+    if (m_null)
+        return false;
+    bool ok = false;
+    number = m_text.left(5).trimmed().toInt(&ok);
+    return ok;
+}
+
+bool Cell::isCode() const
+{
+    int n = 0;
+    if (m_text.size() < 6 || !readNumber(n))
+        return false;
+    const QChar k = m_text.at(5);
+    if (k != QLatin1Char('1') && k != QLatin1Char('2'))
+        return false;
+    return cellCodeOfKind(course(), n, k.digitValue()) == m_text;
+}
+
 int Cell::number() const
 {
     if (m_null)

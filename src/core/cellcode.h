@@ -35,8 +35,16 @@ public:
     bool isFreeClassCell() const { return m_null; }
     bool isFreeTeacherCell() const { return !m_null && m_text == FreeTeacherCell; }
     bool isUnsuitableTeacherCell() const { return !m_null && m_text == UnsuitableTeacherCell; }
-    // Holds a lesson (or a mark): a code, not a free or unsuitable mark.
-    bool isLesson() const { return !m_null && m_text != FreeTeacherCell && m_text != UnsuitableTeacherCell; }
+    // Holds a lesson (or a mark): a text that is not empty, "-1" or "0".
+    bool isLesson() const
+    {
+        return !m_null && !m_text.isEmpty() && m_text != FreeTeacherCell && m_text != UnsuitableTeacherCell;
+    }
+    // A well-formed code: a number in the first five characters, the kind
+    // digit "1" or "2", and the text exactly as cellCodeOfKind writes it.
+    bool isCode() const;
+    // The first five characters read as a number; false when they are none.
+    bool readNumber(int& number) const;
 
     int number() const;             // first five characters as a number
     QChar kind() const;             // sixth character

@@ -11,11 +11,6 @@ std::uint64_t splitmix(std::uint64_t& x)
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-
-std::uint64_t rotl(std::uint64_t x, int k)
-{
-    return (x << k) | (x >> (64 - k));
-}
 }  // namespace
 
 void Random::seed_(std::uint64_t seed)
@@ -25,23 +20,13 @@ void Random::seed_(std::uint64_t seed)
         s = splitmix(x);
 }
 
-std::uint64_t Random::next()
-{
-    const std::uint64_t result = rotl(m_s[1] * 5, 7) * 9;
-    const std::uint64_t t = m_s[1] << 17;
-    m_s[2] ^= m_s[0];
-    m_s[3] ^= m_s[1];
-    m_s[1] ^= m_s[2];
-    m_s[0] ^= m_s[3];
-    m_s[2] ^= t;
-    m_s[3] = rotl(m_s[3], 45);
-    return result;
-}
+namespace {
+Random g_programRandom(seedFromEntropy());
+}  // namespace
 
 Random& programRandom()
 {
-    static Random random(seedFromEntropy());
-    return random;
+    return g_programRandom;
 }
 
 void seedProgramRandom(std::uint64_t seed)

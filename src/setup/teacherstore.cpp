@@ -1,10 +1,11 @@
 #include "setup/teacherstore.h"
 
 #include "store/database.h"
+#include "store/schema.h"
 
 namespace {
-const QString Columns = QStringLiteral("TEACHER_NO, TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO,"
-                                       " TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER");
+// TEACHER_NO and the entered columns, in the order of teacherOfRow() and fieldValues().
+const QString Columns = QStringLiteral("TEACHER_NO, ") + Schema::teacherEnteredColumns().join(QStringLiteral(", "));
 
 Teacher teacherOfRow(const QVariantList& row)
 {
@@ -25,8 +26,7 @@ QVariantList fieldValues(const Teacher& t)
     return {t.name, t.shortName, t.groupNo ? QVariant(*t.groupNo) : QVariant(), t.allCourse, t.maxInDay, t.maxTogether};
 }
 
-const QString SetFields = QStringLiteral("TEACHER_NAME = ?, TEACHER_SHORT_NAME = ?, TEACHER_GROUP_NO = ?,"
-                                         " TEACHER_ALL_COURSE = ?, TEACHER_MAX_IN_DAY = ?, TEACHER_MAX_TOGETHER = ?");
+const QString SetFields = Schema::teacherEnteredColumns().join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?");
 }  // namespace
 
 DbError TeacherStore::list(QList<Teacher>& teachers)
@@ -71,9 +71,8 @@ DbError TeacherStore::find(qint64 teacherNo, Teacher& teacher)
 
 DbError TeacherStore::add(Teacher& teacher)
 {
-    if (DbError e = m_db.exec(QStringLiteral("INSERT INTO TEACHERS (TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO,"
-                                             " TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER)"
-                                             " VALUES (?, ?, ?, ?, ?, ?)"),
+    if (DbError e = m_db.exec(QStringLiteral("INSERT INTO TEACHERS (%1) VALUES (?, ?, ?, ?, ?, ?)")
+                                  .arg(Schema::teacherEnteredColumns().join(QStringLiteral(", "))),
                               fieldValues(teacher));
         e)
         return e;

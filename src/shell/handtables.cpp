@@ -37,10 +37,7 @@ DbError rebuildTeacherTable(Database& db, const QString& table)
 {
     if (DbError e = db.exec(QStringLiteral("DELETE FROM %1").arg(table)); e)
         return e;
-    QStringList columns{QStringLiteral("TEACHER_NO"),         QStringLiteral("TEACHER_NAME"),
-                        QStringLiteral("TEACHER_SHORT_NAME"), QStringLiteral("TEACHER_GROUP_NO"),
-                        QStringLiteral("TEACHER_ALL_COURSE"), QStringLiteral("TEACHER_MAX_IN_DAY"),
-                        QStringLiteral("TEACHER_MAX_TOGETHER"), QStringLiteral("TEACHER_ALL")};
+    QStringList columns = Schema::teacherColumns();
     QStringList values = columns;
     for (int s = 1; s <= Schema::SlotCount; ++s) {
         const QString column = Schema::slotColumn(QStringLiteral("TE_"), s);

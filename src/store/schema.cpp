@@ -34,18 +34,30 @@ namespace {
 const QString YesNo = QStringLiteral("INTEGER NOT NULL DEFAULT 0");
 const QString YesNoTrue = QStringLiteral("INTEGER NOT NULL DEFAULT -1");
 
+struct ColumnDef {
+    const char* name;
+    const char* type;
+};
+
+// The entered teacher columns, then TEACHER_ALL (filled by the construction).
+const ColumnDef TeacherColumnDefs[] = {
+    {"TEACHER_NAME", "TEXT NOT NULL COLLATE ARABIC"},
+    {"TEACHER_SHORT_NAME", "TEXT"},
+    {"TEACHER_GROUP_NO", "INTEGER"},
+    {"TEACHER_ALL_COURSE", "INTEGER NOT NULL DEFAULT 24"},
+    {"TEACHER_MAX_IN_DAY", "INTEGER NOT NULL DEFAULT 5"},
+    {"TEACHER_MAX_TOGETHER", "INTEGER NOT NULL DEFAULT 3"},
+    {"TEACHER_ALL", "INTEGER NOT NULL DEFAULT 0"},
+};
+constexpr int EnteredTeacherColumns = 6;
+
 // The teacher columns shared by TEACHERS, its result copies and the renumbering scratch.
-QString teacherColumns(const QString& key, const QString& slotType)
+QString teacherColumnDefs(const QString& key, const QString& slotType)
 {
-    return key + QStringLiteral(
-                     ", TEACHER_NAME TEXT NOT NULL COLLATE ARABIC"
-                     ", TEACHER_SHORT_NAME TEXT"
-                     ", TEACHER_GROUP_NO INTEGER"
-                     ", TEACHER_ALL_COURSE INTEGER NOT NULL DEFAULT 24"
-                     ", TEACHER_MAX_IN_DAY INTEGER NOT NULL DEFAULT 5"
-                     ", TEACHER_MAX_TOGETHER INTEGER NOT NULL DEFAULT 3"
-                     ", TEACHER_ALL INTEGER NOT NULL DEFAULT 0")
-        + slotColumnDefs(QStringLiteral("TE_"), slotType);
+    QString s = key;
+    for (const ColumnDef& c : TeacherColumnDefs)
+        s += QStringLiteral(", ") + QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.type);
+    return s + slotColumnDefs(QStringLiteral("TE_"), slotType);
 }
 
 QString finalSectionTable(const QString& name)
@@ -99,7 +111,7 @@ QStringList mainStatements()
       << index(QStringLiteral("TEACHER_GROUP"), QStringLiteral("TEACHER_ORDER"), QStringLiteral("TEACHER_ORDER"), true);
 
     s << QStringLiteral("CREATE TABLE TEACHERS (%1)")
-             .arg(teacherColumns(QStringLiteral("TEACHER_NO INTEGER PRIMARY KEY AUTOINCREMENT"), YesNoTrue))
+             .arg(teacherColumnDefs(QStringLiteral("TEACHER_NO INTEGER PRIMARY KEY AUTOINCREMENT"), YesNoTrue))
       << index(QStringLiteral("TEACHERS"), QStringLiteral("TEACHER_NAME"), QStringLiteral("TEACHER_NAME"), true);
 
     s << QStringLiteral("CREATE TABLE COURSE_IN_SCHOOL (ID INTEGER PRIMARY KEY AUTOINCREMENT"
@@ -132,7 +144,7 @@ QStringList mainStatements()
     }
     for (const QString& t : {QStringLiteral("TEACHER_FINAL"), QStringLiteral("TEACHER_FINAL_HAND")}) {
         s << QStringLiteral("CREATE TABLE %1 (%2)")
-                 .arg(t, teacherColumns(QStringLiteral("TEACHER_NO INTEGER NOT NULL"), QStringLiteral("TEXT")))
+                 .arg(t, teacherColumnDefs(QStringLiteral("TEACHER_NO INTEGER NOT NULL"), QStringLiteral("TEXT")))
           << index(t, QStringLiteral("TEACHER_NO"), QStringLiteral("TEACHER_NO"), true)
           << index(t, QStringLiteral("TEACHER_NAME"), QStringLiteral("TEACHER_NAME"));
     }
@@ -198,11 +210,24 @@ QStringList savedIndexStatements()
 QStringList teacherScratchStatements()
 {
     return {QStringLiteral("CREATE TABLE TEACHERS (%1)")
-                .arg(teacherColumns(QStringLiteral("TEACHER_NO INTEGER PRIMARY KEY AUTOINCREMENT"), YesNoTrue)),
+                .arg(teacherColumnDefs(QStringLiteral("TEACHER_NO INTEGER PRIMARY KEY AUTOINCREMENT"), YesNoTrue)),
             QStringLiteral("CREATE TABLE Teachers_Ids (Te_Id_Old INTEGER, Te_Id_New INTEGER)")};
 }
 
 }  // namespace
+
+QStringList teacherColumns()
+{
+    QStringList names{QStringLiteral("TEACHER_NO")};
+    for (const ColumnDef& c : TeacherColumnDefs)
+        names << QLatin1String(c.name);
+    return names;
+}
+
+QStringList teacherEnteredColumns()
+{
+    return teacherColumns().mid(1, EnteredTeacherColumns);
+}
 
 QStringList statements(DataFile file)
 {

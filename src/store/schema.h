@@ -31,6 +31,13 @@ QString slotColumnDefs(const QString& prefix, const QString& type);
 // "TE_1, TE_2, ..., TE_60".
 QString slotColumnList(const QString& prefix);
 
+// The teacher columns of TEACHERS, TEACHER_FINAL and TEACHER_FINAL_HAND
+// before their slot columns, in order: TEACHER_NO, the entered columns, TEACHER_ALL.
+QStringList teacherColumns();
+// The columns entered on the teachers' screen: TEACHER_NAME, TEACHER_SHORT_NAME,
+// TEACHER_GROUP_NO, TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER.
+QStringList teacherEnteredColumns();
+
 // The statements that create every table, index and saved query of a file.
 QStringList statements(DataFile file);
 // Creates the schema in an empty, open database, in one transaction, and the

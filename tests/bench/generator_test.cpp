@@ -4,9 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "bench/schoolgenerator.h"
+#include "sample/schoolgenerator.h"
 #include "core/slot.h"
-#include "bench/schoolwriter.h"
+#include "sample/schoolwriter.h"
+#include "common/benchrun.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"
 #include "store/database.h"

@@ -3,8 +3,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "bench/sampleschool.h"
+#include "sample/sampleschool.h"
 #include "core/slot.h"
+#include "common/benchrun.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"
 #include "store/database.h"

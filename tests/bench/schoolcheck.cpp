@@ -5,7 +5,7 @@
 #include <QMap>
 #include <algorithm>
 
-#include "bench/hiddentimetable.h"
+#include "sample/hiddentimetable.h"
 #include "store/database.h"
 #include "store/schema.h"
 

@@ -1,7 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "bench/sampleschool.h"
+#include "sample/sampleschool.h"
 #include "core/slot.h"
 #include "common/datafolder.h"
 #include "schoolcheck.h"

@@ -1,6 +1,5 @@
 #include "common/datafolder.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "store/datafiles.h"
@@ -22,16 +21,4 @@ Database& TestDataFolder::main()
         EXPECT_FALSE(e.failed()) << e.text.toStdString();
     }
     return m_main;
-}
-
-int runBench(const QStringList& args, QString* out, QString* err)
-{
-    QProcess p;
-    p.start(QStringLiteral(TIMETABLE_BENCH), args);
-    p.waitForFinished(600000);
-    if (out)
-        *out = QString::fromUtf8(p.readAllStandardOutput());
-    if (err)
-        *err = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }

@@ -19,6 +19,3 @@ private:
     QTemporaryDir m_dir;
     Database m_main;
 };
-
-// Runs timetable-bench with the arguments; returns its exit code and output.
-int runBench(const QStringList& args, QString* out = nullptr, QString* err = nullptr);

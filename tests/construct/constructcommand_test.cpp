@@ -1,25 +1,20 @@
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/benchrun.h"
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "resulttables.h"
-#include "schoolfixture.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 
 namespace {
 
 const QString Math = QStringLiteral("رياضيات");
-
-bool benchBuilt()
-{
-    return QFileInfo::exists(QStringLiteral(TIMETABLE_BENCH));
-}
 
 QJsonObject json(const QString& out)
 {
@@ -28,8 +23,6 @@ QJsonObject json(const QString& out)
 
 TEST(ConstructCommand, BadInputExitsWithTwo)
 {
-    if (!benchBuilt())
-        GTEST_SKIP() << "timetable-bench is not built";
     QTemporaryDir empty;
     QTemporaryDir garbage;
     {
@@ -57,8 +50,6 @@ TEST(ConstructCommand, BadInputExitsWithTwo)
 
 TEST(ConstructCommand, ASuccessfulRunAndAStoppedOne)
 {
-    if (!benchBuilt())
-        GTEST_SKIP() << "timetable-bench is not built";
     TestDataFolder folder;
     SchoolFixture f(folder.main());
     f.school(5, 7);
@@ -103,8 +94,6 @@ TEST(ConstructCommand, ASuccessfulRunAndAStoppedOne)
 
 TEST(ConstructCommand, TheSampleSchoolGetsConsistentTablesOfEveryKind)
 {
-    if (!benchBuilt())
-        GTEST_SKIP() << "timetable-bench is not built";
     QTemporaryDir dir;
     QString out, err;
     ASSERT_EQ(runBench({QStringLiteral("sample"), dir.path()}, &out, &err), 0) << err.toStdString();

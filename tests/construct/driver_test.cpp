@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/schoolfixture.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
-#include "schoolfixture.h"
 #include "store/database.h"
 #include "store/schema.h"
 

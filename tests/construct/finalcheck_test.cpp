@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "construct/constructiondriver.h"
 #include "construct/finalcheck.h"
 #include "construct/runcontext.h"
 #include "memorymodel.h"
-#include "schoolfixture.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST(FinalCheck, WholeNumbersOnTheClassSideAndSectionsOnTheTeacherSide)
             f.teacher(no);
         f.course(Math, 1);
         RunModel& m = f.prepare();
-        m.setClassCell(0, 23, f.code(c.first, Math));
-        m.setClassCell(1, 23, f.code(c.second, Math));
+        m.loadClassCell(0, 23, f.code(c.first, Math));
+        m.loadClassCell(1, 23, f.code(c.second, Math));
         const Conflict found = findDoubleBooking(m);
         EXPECT_EQ(bool(found), c.conflict) << c.what;
         if (c.conflict) {
@@ -44,8 +44,8 @@ TEST(FinalCheck, WholeNumbersOnTheClassSideAndSectionsOnTheTeacherSide)
     f.teacher(8);
     f.course(Math, 1);
     RunModel& m = f.prepare();
-    m.setTeacherCell(0, 5, CellValue::code(2, m.courseIndex(Math)));
-    m.setTeacherCell(1, 5, CellValue::code(2, m.courseIndex(Math)));
+    m.loadTeacherCell(0, 5, CellValue::code(2, m.courseIndex(Math)));
+    m.loadTeacherCell(1, 5, CellValue::code(2, m.courseIndex(Math)));
     const Conflict found = findDoubleBooking(m);
     EXPECT_EQ(found.side, Conflict::Teacher);
     EXPECT_EQ(found.number, 2);
@@ -72,7 +72,7 @@ TEST(FinalCheck, APlantedConflictStartsANewTry)
             return;
         m.placeLesson(0, 1);
         if (++calls == 1)
-            m.setClassCell(1, 1, m.classCode(m.assignments[0]));
+            m.loadClassCell(1, 1, m.classCode(m.assignments[0]));
     };
     RunObserver observer;
     ConstructionDriver driver(db, observer, stages);

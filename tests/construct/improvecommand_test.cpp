@@ -1,16 +1,14 @@
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include "common/benchrun.h"
 #include "common/datafolder.h"
 
 namespace {
 
 TEST(ConstructCommandImprove, ReportsTheLimitsBeforeAndAfterThePass)
 {
-    if (!QFileInfo::exists(QStringLiteral(TIMETABLE_BENCH)))
-        GTEST_SKIP() << "timetable-bench is not built";
     TestDataFolder folder;
     ASSERT_EQ(runBench({QStringLiteral("sample"), folder.path()}), 0);
     QString out, err;

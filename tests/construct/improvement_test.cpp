@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "construct/improvement.h"
 #include "construct/improvementrun.h"
 #include "construct/modelloader.h"
@@ -8,7 +9,6 @@
 #include "construct/preparation.h"
 #include "construct/teachercheck.h"
 #include "repairmodel.h"
-#include "schoolfixture.h"
 #include "core/days.h"
 #include "store/database.h"
 

@@ -1,23 +1,22 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QPrinter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/control.h"
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "common/scriptedmessages.h"
 #include "construct/failurereport.h"
 #include "construct/ui/maketablesscreen.h"
 #include "construct/ui/teachererrorlist.h"
 #include "resulttables.h"
-#include "schoolfixture.h"
-#include "shell/ui/programprinter.h"
-#include "shell/ui/programprinter.h"
+#include "sample/sampleschool.h"
 #include "screenwait.h"
+#include "shell/ui/programprinter.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"
@@ -26,14 +25,6 @@ namespace {
 
 const QString Improved = QStringLiteral("تم اجراء بعض التحسينات على");
 const QString NothingImproved = QStringLiteral("لم أتمكن من اجراء أي تحسين");
-
-template <typename T>
-T* control(QWidget& screen, const char* name)
-{
-    T* w = screen.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 int missingLessons(Database& db)
 {
@@ -59,11 +50,9 @@ void expectIdle(MakeTablesScreen& screen)
 
 TEST(ImprovementScreen, TheSampleSchoolIsBuiltImprovedAndChecked)
 {
-    if (!QFileInfo::exists(QStringLiteral(TIMETABLE_BENCH)))
-        GTEST_SKIP() << "timetable-bench is not built";
     TestDataFolder folder;
-    QString err;
-    ASSERT_EQ(runBench({QStringLiteral("sample"), folder.path()}, nullptr, &err), 0) << err.toStdString();
+    const DbError written = writeSampleSchool(folder.path());
+    ASSERT_FALSE(written.failed()) << written.text.toStdString();
     Database& db = folder.main();
     ASSERT_FALSE(loadProgramValues(db).failed());
     ScriptedMessages messages;

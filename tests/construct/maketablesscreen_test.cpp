@@ -9,26 +9,19 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include "common/control.h"
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "common/scriptedmessages.h"
 #include "construct/failurereport.h"
 #include "construct/ui/maketablesscreen.h"
 #include "resulttables.h"
-#include "schoolfixture.h"
 #include "screenwait.h"
 #include "store/database.h"
 
 namespace {
 
 const QString Math = QStringLiteral("رياضيات");
-
-template <typename T>
-T* control(QWidget& screen, const char* name)
-{
-    T* w = screen.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 TEST(MakeTablesScreen, ControlsAndCaptions)
 {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/schoolfixture.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
-#include "schoolfixture.h"
 #include "core/cellcode.h"
 #include "store/database.h"
 

@@ -68,6 +68,6 @@ CellValue MemoryModel::code(int teacherNo, const QString& course, char kind) con
 void MemoryModel::put(int teacherNo, int section, const QString& course, int slot, char kind)
 {
     const int c = model.courseIndex(course);
-    model.setClassCell(section, slot, CellValue::code(teacherNo, c, kind));
-    model.setTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(model.sections[section].id, c, kind));
+    model.loadClassCell(section, slot, CellValue::code(teacherNo, c, kind));
+    model.loadTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(model.sections[section].id, c, kind));
 }

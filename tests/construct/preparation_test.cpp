@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "construct/modelloader.h"
 #include "construct/modelwriter.h"
 #include "construct/preparation.h"
 #include "construct/runmodel.h"
-#include "schoolfixture.h"
 #include "store/database.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "repairmodel.h"
 
+#include "construct/timetablevalidator.h"
+
 #include "construct/preparation.h"
 #include "construct/rules.h"
 
@@ -36,7 +38,7 @@ void RepairModel::build()
 void RepairModel::block(int teacherNo, std::initializer_list<int> at)
 {
     for (int s : at)
-        model.setTeacherCell(model.teacherOfNo(teacherNo), s, CellValue::unsuitable());
+        model.loadTeacherCell(model.teacherOfNo(teacherNo), s, CellValue::unsuitable());
 }
 
 void RepairModel::forbid(const QString& course, std::initializer_list<int> at)
@@ -52,8 +54,8 @@ void RepairModel::put(int teacherNo, int fasel, const QString& course, int slot,
 {
     const int section = model.sectionOf(1, fasel);
     const int c = model.internCourse(course);
-    model.setClassCell(section, slot, CellValue::code(teacherNo, c, kind));
-    model.setTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(model.sections[section].id, c, kind));
+    model.loadClassCell(section, slot, CellValue::code(teacherNo, c, kind));
+    model.loadTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(model.sections[section].id, c, kind));
     for (Assignment& a : model.assignments)
         if (a.teacherNo == teacherNo && a.fasel == fasel && a.course == c) {
             ++a.courseTake;
@@ -64,8 +66,8 @@ void RepairModel::put(int teacherNo, int fasel, const QString& course, int slot,
 void RepairModel::activity(int teacherNo, int fasel, const QString& course, int slot)
 {
     const int c = model.internCourse(course);
-    model.setClassCell(model.sectionOf(1, fasel), slot, CellValue::code(-1, c));
-    model.setTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(-1, c));
+    model.loadClassCell(model.sectionOf(1, fasel), slot, CellValue::code(-1, c));
+    model.loadTeacherCell(model.teacherOfNo(teacherNo), slot, CellValue::code(-1, c));
 }
 
 RunContext& RepairModel::context(int maxDayValue, int maxClassValue)
@@ -97,36 +99,8 @@ QString RepairModel::code(int teacherNo, const QString& course, char kind) const
 
 QString RepairModel::inconsistency() const
 {
-    for (int c = 0; c < int(model.sections.size()); ++c)
-        for (int s = 1; s <= 60; ++s) {
-            const CellValue v = model.classCell(c, s);
-            if (!v.isLesson() || v.number == -1)
-                continue;
-            const int t = model.teacherOfNo(v.number);
-            const CellValue expected = CellValue::code(model.sections[c].id, v.course, v.kind);
-            if (t < 0 || !(model.teacherCell(t, s) == expected))
-                return QStringLiteral("section %1 slot %2: teacher cell %3").arg(c + 1).arg(s).arg(
-                    t < 0 ? QStringLiteral("missing") : model.cellText(model.teacherCell(t, s)));
-        }
-    for (int t = 0; t < int(model.teachers.size()); ++t)
-        for (int s = 1; s <= 60; ++s) {
-            const CellValue v = model.teacherCell(t, s);
-            if (!v.isLesson() || v.number == -1)
-                continue;
-            const int c = model.sectionOfId(v.number);
-            const CellValue expected = CellValue::code(model.teachers[t].teacherNo, v.course, v.kind);
-            if (c < 0 || !(model.classCell(c, s) == expected))
-                return QStringLiteral("teacher %1 slot %2: class cell differs").arg(model.teachers[t].teacherNo).arg(s);
-        }
-    for (const Assignment& a : model.assignments) {
-        int n = 0;
-        for (int s = 1; s <= 60; ++s)
-            n += model.classCell(a.section, s) == CellValue::code(a.teacherNo, a.course, '1')
-                || model.classCell(a.section, s) == CellValue::code(a.teacherNo, a.course, '2');
-        if (n != a.courseTake)
-            return QStringLiteral("assignment %1: %2 cells, COURSE_TAKE %3").arg(a.id).arg(n).arg(a.courseTake);
-    }
-    return {};
+    const QStringList problems = timetableProblems(model);
+    return problems.isEmpty() ? QString() : problems.first();
 }
 
 bool RepairModel::unchangedSince(const TimetableCells& before) const

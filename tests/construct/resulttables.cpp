@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "construct/timetablevalidator.h"
 #include "core/cellcode.h"
 #include "store/database.h"
 #include "store/schema.h"
@@ -33,49 +34,12 @@ Rows readRows(Database& db)
 
 QStringList resultTableProblems(Database& db)
 {
-    const Rows r = readRows(db);
     QStringList problems;
-    for (auto it = r.sections.constBegin(); it != r.sections.constEnd(); ++it) {
-        const int id = it.key();
-        const QVariantList& grade = r.grades.value(it.value()[0].toInt());
-        for (int s = 1; s <= 60; ++s) {
-            const Cell c = Cell::fromValue(it.value()[s]);
-            if (c.isNull() || c.number() == -1)
-                continue;
-            const QString where = QStringLiteral("section %1 slot %2").arg(id).arg(s);
-            const QVariantList teacher = r.teachers.value(c.number());
-            if (teacher.isEmpty() || Cell::fromValue(teacher[s - 1]).text()
-                                         != cellCodeOfKind(c.course(), id, c.kind().digitValue()))
-                problems << where + QStringLiteral(": teacher cell does not match");
-            if (c.isFixed()) {
-                const int p = periodOfSlot(s);
-                const bool before = p > 1 && Cell::fromValue(it.value()[s - 1]) == c;
-                const bool after = s < 60 && periodOfSlot(s + 1) > p && Cell::fromValue(it.value()[s + 1]) == c;
-                const auto breakAfter = [&grade](int period) {
-                    return !grade.isEmpty()
-                        && ((grade[0].toInt() == -1 && grade[1].toInt() == period)
-                            || (grade[2].toInt() == -1 && grade[3].toInt() == period));
-                };
-                if (!(before && !breakAfter(p - 1)) && !(after && !breakAfter(p)))
-                    problems << where + QStringLiteral(": pair period without its twin");
-            }
-        }
-    }
-    for (auto it = r.teachers.constBegin(); it != r.teachers.constEnd(); ++it)
-        for (int s = 1; s <= 60; ++s) {
-            const Cell c = Cell::fromValue(it.value()[s - 1]);
-            if (!c.isLesson()) {
-                if (c.isNull())
-                    problems << QStringLiteral("teacher %1 slot %2: no value").arg(it.key()).arg(s);
-                continue;
-            }
-            if (c.number() == -1)
-                continue;
-            const QVariantList section = r.sections.value(c.number());
-            if (section.isEmpty()
-                || Cell::fromValue(section[s]).text() != cellCodeOfKind(c.course(), it.key(), c.kind().digitValue()))
-                problems << QStringLiteral("teacher %1 slot %2: class cell does not match").arg(it.key()).arg(s);
-        }
+    ValidationOptions options;
+    options.counts = false;
+    options.pairs = true;
+    if (const DbError e = storedTimetableProblems(db, problems, options); e)
+        problems << e.text;
     return problems;
 }
 

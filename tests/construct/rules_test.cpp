@@ -21,15 +21,15 @@ TEST(Rules, UnsuitableTargetPassesTheWishOverrideButNeverTheMove)
     f.assign(1, 1, Math);
     RunModel& m = f.prepare();
     f.put(1, 0, Math, 1);
-    m.setTeacherCell(0, 3, CellValue::unsuitable());
+    m.loadTeacherCell(0, 3, CellValue::unsuitable());
 
     RuleOptions o = looseOptions();
-    EXPECT_FALSE(Rules(m, o).checkTeacherYesNo(0, 0, 3, 1));
+    EXPECT_FALSE(Rules(m, o).teacherTakes(0, 0, 3, 1));
     o.deleteTeacherRules = true;
     const Rules rules(m, o);
-    EXPECT_TRUE(rules.checkTeacherYesNo(0, 0, 3, 1));
-    EXPECT_FALSE(rules.canMove(f.code(1, Math), 0, 1, 3, 1));
-    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 4, 1));
+    EXPECT_TRUE(rules.teacherTakes(0, 0, 3, 1));
+    EXPECT_FALSE(rules.canMove(f.code(1, Math), 0, 1, 3, MoveMode::Move));
+    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 4, MoveMode::Move));
 }
 
 TEST(Rules, CourseConditionsAndTheCourseOverride)
@@ -41,11 +41,11 @@ TEST(Rules, CourseConditionsAndTheCourseOverride)
     RunModel& m = f.prepare();
     m.courseRows[row].allowed[12] = false;
     RuleOptions o = looseOptions();
-    EXPECT_FALSE(Rules(m, o).canMove(f.code(1, Math), 0, 11, 12, 0));
+    EXPECT_FALSE(Rules(m, o).canMove(f.code(1, Math), 0, 11, 12, MoveMode::Place));
     o.deleteCourseRules = true;
-    EXPECT_TRUE(Rules(m, o).canMove(f.code(1, Math), 0, 11, 12, 0));
+    EXPECT_TRUE(Rules(m, o).canMove(f.code(1, Math), 0, 11, 12, MoveMode::Place));
     // An activity (number -1) has no assignment of its own and never moves.
-    EXPECT_FALSE(Rules(m, o).canMove(CellValue::code(-1, m.courseIndex(Math)), 0, 11, 13, 0));
+    EXPECT_FALSE(Rules(m, o).canMove(CellValue::code(-1, m.courseIndex(Math)), 0, 11, 13, MoveMode::Place));
 }
 
 TEST(Rules, CanFixInDayCountsTheLessonKeyExactly)
@@ -74,7 +74,7 @@ TEST(Rules, CanFixInDayCountsTheLessonKeyExactly)
         int p = 1;
         for (const auto& [teacher, kind] : c.lessons)
             f.put(teacher, 0, Math, p++, kind);
-        EXPECT_EQ(Rules(m, looseOptions()).canFixInDay(0, 0, f.code(c.teacher, Math), c.limit), c.full) << c.what;
+        EXPECT_EQ(Rules(m, looseOptions()).courseDayFull(0, 0, f.code(c.teacher, Math), c.limit), c.full) << c.what;
     }
 }
 
@@ -101,11 +101,16 @@ TEST(Rules, TeacherDayAndRunTests)
         for (int p : c.periods)
             f.put(1, section++, Math, p);
         RuleOptions o{c.maxDayValue, c.maxClassValue, false, false, false};
-        EXPECT_EQ(Rules(m, o).canTeacherInDay(0, 0), c.dayFull) << c.what;
+        EXPECT_EQ(Rules(m, o).teacherDayFull(0, 0), c.dayFull) << c.what;
     }
 
-    const bool busy[12] = {false, true, true, false, true, true, true, false, false, false, false, false};
-    EXPECT_EQ(Rules::longestRun(busy, 10), 3);
+    TeacherDay day;
+    day.last = 10;
+    for (int p : {1, 2, 4, 5, 6})
+        day.busy[p] = true;
+    EXPECT_EQ(day.longestRun(), 3);
+    EXPECT_EQ(day.longestRunAfter(5, 3), 4);   // 1 .. 4 and 6: 5 left, 3 came
+    EXPECT_EQ(day.longestRunAfter(2, 0), 3);
 }
 
 TEST(Rules, RunAfterAMoveWithinOneDay)
@@ -120,11 +125,11 @@ TEST(Rules, RunAfterAMoveWithinOneDay)
     for (int p = 1; p <= 4; ++p)
         f.put(1, p - 1, Math, p);
     RuleOptions o{10, 0, false, false, false};
-    EXPECT_TRUE(Rules(m, o).canTeacherInDayToGa(0, 0, 3, 0, 7));    // 1 + 0 + 1 <= 2
+    EXPECT_TRUE(Rules(m, o).runTooLongAfterMove(0, Slot{0, 3}, Slot{0, 7}));    // 1 + 0 + 1 <= 2
     m.teachers[0].maxTogether = 2;
-    EXPECT_FALSE(Rules(m, o).canTeacherInDayToGa(0, 0, 3, 0, 7));   // 3 > 2
+    EXPECT_FALSE(Rules(m, o).runTooLongAfterMove(0, Slot{0, 3}, Slot{0, 7}));   // 3 > 2
     // A lesson coming from another day leaves 1 .. 4 in place: a run of 4.
-    EXPECT_TRUE(Rules(m, o).canTeacherInDayToGa(0, 1, 3, 0, 7));
+    EXPECT_TRUE(Rules(m, o).runTooLongAfterMove(0, Slot{1, 3}, Slot{0, 7}));
 }
 
 TEST(Rules, DayAllowanceAppliesToMovesButNotToPlacements)
@@ -141,10 +146,10 @@ TEST(Rules, DayAllowanceAppliesToMovesButNotToPlacements)
         f.put(1, p, Math, 10 + p);
     RuleOptions o{3, 10, false, false, false};
     const Rules rules(m, o);
-    EXPECT_FALSE(rules.canMove(f.code(1, Math), 0, 1, 16, 1));   // 4 >= 1 + 3: the day is full
-    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 16, 0));    // mode 0 applies no day test
+    EXPECT_FALSE(rules.canMove(f.code(1, Math), 0, 1, 16, MoveMode::Move));   // 4 >= 1 + 3: the day is full
+    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 16, MoveMode::Place));    // mode 0 applies no day test
     m.teachers[0].maxInDay = 2;                                  // 4 < 2 + 3
-    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 16, 1));
+    EXPECT_TRUE(rules.canMove(f.code(1, Math), 0, 1, 16, MoveMode::Move));
 }
 
 TEST(Rules, FirstPlacementTeacherTest)
@@ -169,7 +174,7 @@ TEST(Rules, FirstPlacementTeacherTest)
         int section = 0;
         for (int p : c.periods)
             f.put(1, section++, Math, p);
-        EXPECT_EQ(Rules(m, looseOptions()).l1CheckTeacherClassInDayTo(0, 0, 0, c.period), c.refused)
+        EXPECT_EQ(Rules(m, looseOptions()).firstPlacementOverLimits(0, 0, 0, c.period), c.refused)
             << c.maxInDay << "/" << c.maxTogether << " at " << c.period;
     }
 }

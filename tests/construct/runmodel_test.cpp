@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/schoolfixture.h"
 #include "construct/modelloader.h"
 #include "construct/modelwriter.h"
 #include "construct/preparation.h"
 #include "construct/runmodel.h"
-#include "schoolfixture.h"
 #include "core/cellcode.h"
 #include "store/database.h"
 #include "store/programvalues.h"

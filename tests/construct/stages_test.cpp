@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "construct/activitystage.h"
 #include "construct/firstplacement.h"
 #include "construct/pairstage.h"
-#include "schoolfixture.h"
 #include "core/cellcode.h"
 #include "core/random.h"
 #include "stagerun.h"
@@ -70,7 +70,7 @@ TEST(FirstPlacement, OnlyFreeSuitableAllowedSlots)
 
     StageRun run(folder.main());
     // The teacher teaches elsewhere at 4 (a lesson in the teacher cell).
-    run.model.setTeacherCell(run.model.teacherOfNo(t), 4, CellValue::code(9, run.model.courseIndex(Math)));
+    run.model.loadTeacherCell(run.model.teacherOfNo(t), 4, CellValue::code(9, run.model.courseIndex(Math)));
     makeTableNasatBegin1(run.context());
     l1MakeFirstTable1(run.context());
     EXPECT_EQ(run.model.assignments[0].courseTake, 1);
@@ -190,7 +190,7 @@ TEST(PairStage, UnsuitableTeacherCellsAndTheWishOverride)
 
         StageRun run(folder.main());
         if (c.lessonInTheWay)
-            run.model.setTeacherCell(0, 2, CellValue::code(-1, run.model.courseIndex(Math)));
+            run.model.loadTeacherCell(0, 2, CellValue::code(-1, run.model.courseIndex(Math)));
         run.boxes.deleteTeacherRules = c.overrideWishes;
         makeTogatherNew(run.context());
         EXPECT_EQ(run.model.assignments[0].courseTake, c.placed ? 2 : 0) << c.overrideWishes << c.lessonInTheWay;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/screendriver.h"
 #include "common/scriptedmessages.h"
-#include "screendriver.h"
 #include "store/programvalues.h"
 
 namespace {

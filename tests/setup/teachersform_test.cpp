@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/screendriver.h"
 #include "common/scriptedmessages.h"
-#include "screendriver.h"
 #include "shell/ui/keyedlist.h"
+#include "store/schema.h"
 
 namespace {
 
@@ -75,9 +76,8 @@ TEST(TeachersForm, F2AddsWithTheDefaultsAndResetsTheBoxes)
     d.type("TEACHER_DAY", QStringLiteral("4"));
     d.key("TEACHER_NAME", Qt::Key_F2);
 
-    EXPECT_EQ(rowsOf(folder.main(), QStringLiteral("SELECT TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO,"
-                                                   " TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER"
-                                                   " FROM TEACHERS")),
+    EXPECT_EQ(rowsOf(folder.main(), QStringLiteral("SELECT %1 FROM TEACHERS")
+                                        .arg(Schema::teacherEnteredColumns().join(QStringLiteral(", ")))),
               (QList<QVariantList>{{QStringLiteral("سالم أحمد"), QStringLiteral("سالم"), 2, 24, 4, 3}}));
     EXPECT_EQ(d.get<QLabel>("T_COUNT")->text(), QStringLiteral("1"));
     EXPECT_TRUE(d.text("TEACHER_NAME").isEmpty());

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/screendriver.h"
 #include "common/scriptedmessages.h"
-#include "screendriver.h"
 #include "setup/belltimesmodel.h"
 #include "shell/bell.h"
 #include "shell/ui/belltimer.h"

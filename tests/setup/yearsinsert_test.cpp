@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/screendriver.h"
 #include "common/scriptedmessages.h"
-#include "screendriver.h"
 #include "shell/ui/keyedlist.h"
 #include "store/programvalues.h"
 

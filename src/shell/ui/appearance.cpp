@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "shell/ui/productpicture.h"
 
@@ -21,6 +23,10 @@ QString arabicFontFamily()
 
 void apply()
 {
+    // Qt's own dialogs (print, preview, files) and standard buttons in Arabic.
+    static QTranslator qtArabic;
+    if (qtArabic.load(QStringLiteral("qtbase_ar"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtArabic);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     const QString family = arabicFontFamily();
     if (!family.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "shell/mainfileload.h"
 #include "shell/ui/mainwindow.h"
 #include "core/messages.h"
+#include "sample/sampleschool.h"
 #include "shell/ui/screenregistry.h"
 #include "shell/ui/splashwindow.h"
 #include "shell/startup.h"
@@ -23,6 +24,16 @@ int main(int argc, char** argv)
         return 1;
     }
     Startup::seedRandom();
+
+    // `timetable --demo`: a program folder whose main file holds no school yet
+    // gets the sample school; one that holds a school starts as it is.
+    if (app.arguments().contains(QStringLiteral("--demo"))) {
+        if (const DbError e = writeSampleSchool(QCoreApplication::applicationDirPath());
+            e && e.number != EngineError::TargetExists) {
+            inform(startErrorText(e.number));
+            return 1;
+        }
+    }
 
     registerSetupScreens();
     registerConstructScreens();

@@ -1,8 +1,8 @@
-#include "bench/teachernames.h"
+#include "sample/teachernames.h"
 
 #include <QStringList>
 
-#include "bench/benchrandom.h"
+#include "sample/benchrandom.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "bench/schoollayout.h"
+#include "sample/schoollayout.h"
 #include "core/slot.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "bench/benchrandom.h"
-#include "bench/hiddentimetable.h"
-#include "bench/school.h"
-#include "bench/timetablelayout.h"
+#include "sample/benchrandom.h"
+#include "sample/hiddentimetable.h"
+#include "sample/school.h"
+#include "sample/timetablelayout.h"
 
 namespace {
 

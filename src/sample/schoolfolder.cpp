@@ -1,9 +1,9 @@
-#include "bench/schoolfolder.h"
+#include "sample/schoolfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "bench/schoolwriter.h"
+#include "sample/schoolwriter.h"
 #include "store/database.h"
 #include "store/schema.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "bench/school.h"
+#include "sample/school.h"
 
 // The timetable a school was built from: it proves the school can be
 // timetabled and is never written into the result tables.

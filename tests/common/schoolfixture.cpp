@@ -1,4 +1,4 @@
-#include "schoolfixture.h"
+#include "common/schoolfixture.h"
 
 #include <gtest/gtest.h>
 

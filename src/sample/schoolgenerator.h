@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "bench/hiddentimetable.h"
+#include "sample/hiddentimetable.h"
+#include "shell/shellactions.h"
 
 struct GeneratorOptions {
     int sections = 0;
@@ -26,7 +27,7 @@ struct GeneratorOptions {
 class SchoolGenerator {
 public:
     static constexpr int MaxSections = 72;        // twelve grades of six sections
-    static constexpr int MaxTeachers = 99;        // the construction's limit on teacher numbers
+    static constexpr int MaxTeachers = ShellActions::MaxTeacherNumber;
 
     // Empty when the options can be used, else what is wrong with them.
     static QString checkOptions(const GeneratorOptions& options);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "bench/hiddentimetable.h"
+#include "sample/hiddentimetable.h"
 #include "store/dberror.h"
 
 // The sample school: a fixed intermediate school of three grades ("الأول

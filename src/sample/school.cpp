@@ -1,4 +1,4 @@
-#include "bench/school.h"
+#include "sample/school.h"
 #include "core/slot.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "bench/timetablelayout.h"
+#include "sample/timetablelayout.h"
 #include "core/slot.h"
 
 #include <algorithm>
 
-#include "bench/benchrandom.h"
+#include "sample/benchrandom.h"
 
 TimetableLayout::TimetableLayout(int days) : m_days(days) {}
 

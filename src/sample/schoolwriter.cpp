@@ -1,16 +1,17 @@
-#include "bench/schoolwriter.h"
+#include "sample/schoolwriter.h"
 
 #include <QDir>
 #include <QStringList>
 
-#include "bench/school.h"
+#include "sample/school.h"
+#include "shell/shellactions.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/schema.h"
 
 namespace {
 
-constexpr int MaxTeacherNumber = 99;
+using ShellActions::MaxTeacherNumber;
 constexpr int Yes = -1;
 constexpr int No = 0;
 int yesNo(bool b) { return b ? Yes : No; }
@@ -97,11 +98,11 @@ DbError writeRows(Database& db, const School& school)
     }
 
     QList<qint64> teacherNo;
-    const QString teacherSql = QStringLiteral("INSERT INTO TEACHERS (TEACHER_NAME, TEACHER_SHORT_NAME, TEACHER_GROUP_NO"
-                                              ", TEACHER_ALL_COURSE, TEACHER_MAX_IN_DAY, TEACHER_MAX_TOGETHER, %1)"
-                                              " VALUES (%2)")
-                                   .arg(Schema::slotColumnList(QStringLiteral("TE_")),
-                                        placeholders(6 + Schema::SlotCount));
+    const QStringList teacherColumns = Schema::teacherEnteredColumns();
+    const QString teacherSql = QStringLiteral("INSERT INTO TEACHERS (%1, %2) VALUES (%3)")
+                                   .arg(teacherColumns.join(QStringLiteral(", ")),
+                                        Schema::slotColumnList(QStringLiteral("TE_")),
+                                        placeholders(static_cast<int>(teacherColumns.size()) + Schema::SlotCount));
     for (const SchoolTeacher& t : school.teachers) {
         QVariantList values{t.name, t.shortName, t.group + 1, t.load, t.maxInDay, t.maxTogether};
         appendMarks(values, t.suits);

@@ -1,4 +1,4 @@
-#include "bench/schoolgenerator.h"
+#include "sample/schoolgenerator.h"
 #include "core/slot.h"
 
 #include <algorithm>
@@ -6,9 +6,9 @@
 
 #include <QMap>
 
-#include "bench/benchrandom.h"
-#include "bench/schoollayout.h"
-#include "bench/teachernames.h"
+#include "sample/benchrandom.h"
+#include "sample/schoollayout.h"
+#include "sample/teachernames.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "bench/sampleschool.h"
+#include "sample/sampleschool.h"
 #include "core/slot.h"
 
 #include <QDir>
 #include <cstdint>
 
-#include "bench/schoollayout.h"
-#include "bench/schoolwriter.h"
+#include "sample/schoollayout.h"
+#include "sample/schoolwriter.h"
 
 namespace {
 

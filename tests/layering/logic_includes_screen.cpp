@@ -1,0 +1,2 @@
+// Must not compile: a subsystem's logic does not see its screens.
+#include "construct/ui/maketablesscreen.h"

@@ -1,0 +1,2 @@
+// Must not compile: logic libraries do not link Qt Widgets.
+#include <QWidget>
