@@ -3,7 +3,7 @@
 #include <QString>
 #include <map>
 
-#include "construct/repairhooks.h"
+#include "construct/repairstages.h"
 #include "construct/runcontext.h"
 
 class RunModel;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "construct/repairhooks.h"
+#include "construct/repairstages.h"
 #include "construct/runmodel.h"
 #include "store/dberror.h"
 
@@ -74,7 +74,7 @@ private:
     enum class TryEnd { Done, Stop };
 
     TryEnd runTry(class RunContext& ctx);
-    // Shows the elapsed time and the next caption, lets events run; false: stop.
+    // Shows the elapsed time and the next caption; false: the run is to stop.
     bool afterStage(class RunContext& ctx, const QString& caption);
     bool ensureManual();
     RunResult finish(RunEnd end, bool write);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -14,6 +15,8 @@
 #include "construct/ui/teachererrorlist.h"
 #include "common/resulttables.h"
 #include "sample/sampleschool.h"
+#include "screenwait.h"
+#include "shell/ui/programprinter.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"
@@ -55,25 +58,25 @@ TEST(ImprovementScreen, TheSampleSchoolIsBuiltImprovedAndChecked)
     ScriptedMessages messages;
     MakeTablesScreen screen;
 
-    control<QPushButton>(screen, "THINKING")->click();
+    ASSERT_TRUE(clickAndWait(screen, "THINKING"));
     ASSERT_EQ(messages.shown, QStringList{successText()});
     EXPECT_EQ(missingLessons(db), 0);
     EXPECT_EQ(resultTableProblems(db), QStringList());
 
     auto* list = control<QTreeWidget>(screen, "TEACHER_ERROR_LIST");
-    control<QPushButton>(screen, "Command2")->click();
+    ASSERT_TRUE(clickAndWait(screen, "Command2"));
     const int before = list->topLevelItemCount();
     EXPECT_EQ(before, storedErrors());
     ASSERT_GT(before, 0) << "the sample school keeps every limit; nothing to improve";
 
-    control<QPushButton>(screen, "TAHSEEN")->click();
+    ASSERT_TRUE(clickAndWait(screen, "TAHSEEN"));
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_TRUE(messages.shown[1].startsWith(Improved + QLatin1Char('\n'))) << messages.shown[1].toStdString();
     expectIdle(screen);
     EXPECT_EQ(missingLessons(db), 0);
     EXPECT_EQ(resultTableProblems(db), QStringList());
 
-    control<QPushButton>(screen, "Command2")->click();
+    ASSERT_TRUE(clickAndWait(screen, "Command2"));
     EXPECT_LT(list->topLevelItemCount(), before);
     EXPECT_EQ(list->topLevelItemCount(), storedErrors());
     EXPECT_EQ(messages.shown.size(), 2);
@@ -92,14 +95,20 @@ TEST(ImprovementScreen, SaysSoWhenEveryTeacherKeepsTheLimits)
     f.assign(t, g, 1, QStringLiteral("رياضيات"));
     ScriptedMessages messages;
     MakeTablesScreen screen;
-    control<QPushButton>(screen, "THINKING")->click();
+    ASSERT_TRUE(clickAndWait(screen, "THINKING"));
     ASSERT_EQ(messages.shown, QStringList{successText()});
 
-    control<QPushButton>(screen, "Command2")->click();
+    // The check prints nothing: the program's printer stays as it was.
+    QPrinter& printer = programPrinter();
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ASSERT_TRUE(clickAndWait(screen, "Command2"));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(control<QTreeWidget>(screen, "TEACHER_ERROR_LIST")->topLevelItemCount(), 0);
     EXPECT_EQ(control<QLabel>(screen, "TEACHER_ERROR_NOTE")->text(), TeacherErrorList::withinLimitsText());
 
-    control<QPushButton>(screen, "TAHSEEN")->click();
+    ASSERT_TRUE(clickAndWait(screen, "TAHSEEN"));
     EXPECT_EQ(messages.shown.last(), NothingImproved);
     expectIdle(screen);
 }
@@ -114,7 +123,7 @@ TEST(ImprovementScreen, AnErrorBringsThePointerTheBarAndTheButtonsBack)
     MakeTablesScreen screen;
 
     for (const char* button : {"TAHSEEN", "Command2"}) {
-        control<QPushButton>(screen, button)->click();
+        ASSERT_TRUE(clickAndWait(screen, button));
         ASSERT_FALSE(messages.shown.isEmpty()) << button;
         EXPECT_TRUE(messages.shown.last().startsWith(QStringLiteral("خطأ غير متوقع رقم "))) << button;
         expectIdle(screen);

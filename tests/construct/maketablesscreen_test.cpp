@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/control.h"
@@ -12,6 +15,8 @@
 #include "common/scriptedmessages.h"
 #include "construct/failurereport.h"
 #include "construct/ui/maketablesscreen.h"
+#include "resulttables.h"
+#include "screenwait.h"
 #include "store/database.h"
 
 namespace {
@@ -115,7 +120,7 @@ TEST(MakeTablesScreen, ARunEndsWithTheSuccessMessage)
     smallSchool(folder.main(), true);
     ScriptedMessages messages;
     MakeTablesScreen screen;
-    control<QPushButton>(screen, "THINKING")->click();
+    ASSERT_TRUE(clickAndWait(screen, "THINKING"));
 
     ASSERT_EQ(messages.questions.size(), 1);
     EXPECT_EQ(messages.questions[0], confirmRunText());
@@ -136,6 +141,7 @@ TEST(MakeTablesScreen, CancelAtTheFirstQuestionLeavesTheTables)
     messages.answer({Messages::Cancel});
     MakeTablesScreen screen;
     control<QPushButton>(screen, "THINKING")->click();
+    EXPECT_FALSE(screen.isRunning());
     EXPECT_EQ(sectionRows(folder.main()), 0);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -148,7 +154,7 @@ TEST(MakeTablesScreen, TheFailureQuestionAndGivingUp)
     messages.answer({Messages::Ok, Messages::Ok, Messages::Cancel});
     MakeTablesScreen screen;
     control<QCheckBox>(screen, "CHECK_ALARM")->setChecked(true);
-    control<QPushButton>(screen, "THINKING")->click();
+    ASSERT_TRUE(clickAndWait(screen, "THINKING"));
 
     ASSERT_EQ(messages.questions.size(), 3);
     EXPECT_TRUE(messages.questions[1].startsWith(QStringLiteral("لم أتمكن من عمل الجدول هل تريد اعادة التفكير")));
@@ -159,21 +165,87 @@ TEST(MakeTablesScreen, TheFailureQuestionAndGivingUp)
     EXPECT_EQ(sectionRows(folder.main()), 1);
 }
 
-TEST(MakeTablesScreen, ClosingTheScreenEndsAnEndlessRunCleanly)
+// An endless run (a lesson with no allowed slot) works on the worker thread
+// while the window stays free; each way of ending it leaves whole tables.
+class EndlessRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        smallSchool(folder.main(), false);
+        screen.show();
+        control<QPushButton>(screen, "THINKING")->click();
+        ASSERT_TRUE(screen.isRunning());
+        ASSERT_TRUE(waitUntil([this] { return control<QLabel>(screen, "TRY_C")->text().toInt() > 1; }));
+        EXPECT_FALSE(control<QPushButton>(screen, "THINKING")->isEnabled());
+        EXPECT_FALSE(control<QProgressBar>(screen, "Gauge1")->isHidden());
+    }
+    void expectEndedCleanly()
+    {
+        EXPECT_FALSE(screen.isRunning());
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_EQ(sectionRows(folder.main()), 1);
+        EXPECT_EQ(resultTableProblems(folder.main()), QStringList());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    TestDataFolder folder;
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+};
+
+TEST_F(EndlessRun, TheStopButtonEndsIt)
+{
+    control<QPushButton>(screen, "STOP_RUN")->click();
+    ASSERT_TRUE(waitForJob(screen));
+    expectEndedCleanly();
+    EXPECT_TRUE(control<QPushButton>(screen, "THINKING")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(screen, "STOP_RUN")->isEnabled());
+    EXPECT_TRUE(control<QProgressBar>(screen, "Gauge1")->isHidden());
+}
+
+TEST_F(EndlessRun, ClosingTheScreenEndsItAndWaitsForIt)
+{
+    EXPECT_TRUE(screen.close());
+    EXPECT_FALSE(screen.isVisible());
+    expectEndedCleanly();
+    EXPECT_GT(control<QLabel>(screen, "TRY_C")->text().toInt(), 1);
+}
+
+// A box ticked during the run counts from the next try on: the failure
+// question comes, and Cancel ends the run.
+TEST_F(EndlessRun, ABoxTickedDuringTheRunReachesIt)
+{
+    messages.answer({Messages::Cancel});
+    control<QCheckBox>(screen, "CHECK_ALARM")->setChecked(true);
+    ASSERT_TRUE(waitForJob(screen));
+    ASSERT_EQ(messages.questions.size(), 2);
+    EXPECT_TRUE(messages.questions[1].startsWith(QStringLiteral("لم أتمكن من عمل الجدول هل تريد اعادة التفكير")));
+    expectEndedCleanly();
+}
+
+// In the main window the screen sits in a child window that "خروج" closes and
+// deletes: the run ends first, with whole tables.
+TEST(MakeTablesScreen, TheExitButtonEndsARunInItsChildWindow)
 {
     TestDataFolder folder;
     smallSchool(folder.main(), false);
     ScriptedMessages messages;
-    MakeTablesScreen screen;
-    screen.show();
-    QTimer::singleShot(200, &screen, [&screen] { screen.close(); });
-    control<QPushButton>(screen, "THINKING")->click();
+    QMdiArea area;
+    auto* screen = new MakeTablesScreen;
+    QMdiSubWindow* frame = area.addSubWindow(screen);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    frame->show();
+    QPointer<MakeTablesScreen> alive(screen);
+    control<QPushButton>(*screen, "THINKING")->click();
+    ASSERT_TRUE(waitUntil([screen] { return control<QLabel>(*screen, "TRY_C")->text().toInt() > 1; }));
 
-    EXPECT_FALSE(screen.isVisible());
-    EXPECT_FALSE(screen.isRunning());
-    EXPECT_GT(control<QLabel>(screen, "TRY_C")->text().toInt(), 1);
+    control<QPushButton>(*screen, "form_1_exit")->click();
+    ASSERT_TRUE(waitUntil([&alive] { return alive.isNull(); }));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(sectionRows(folder.main()), 1);
+    EXPECT_EQ(resultTableProblems(folder.main()), QStringList());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -1,38 +1,36 @@
 #include "construct/ui/maketablesscreen.h"
 
-#include "construct/ui/improvementactions.h"
-
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "construct/constructiondriver.h"
 #include "construct/failurereport.h"
-#include "construct/repairhooks.h"
+#include "construct/improvementrun.h"
+#include "construct/teachercheck.h"
 #include "construct/ui/teachererrorlist.h"
 #include "core/messages.h"
+#include "shell/ui/captionbox.h"
+#include "shell/ui/waitcursor.h"
 #include "store/datafiles.h"
 
-namespace {
+// What a job hands back. Each job works on a connection of its own to the
+// main file: a connection belongs to the thread that opened it.
+struct MakeTablesScreen::Outcome {
+    RunResult run;
+    ImprovementRun pass;
+    std::vector<TeacherErrorRow> rows;
+    DbError error;
+};
 
-// A check box whose caption follows its tick.
-QCheckBox* toggleBox(QWidget* parent, const char* name, const QString& unticked, const QString& ticked)
-{
-    auto* box = new QCheckBox(unticked, parent);
-    box->setObjectName(QLatin1String(name));
-    QObject::connect(box, &QCheckBox::toggled, box,
-                     [box, unticked, ticked](bool on) { box->setText(on ? ticked : unticked); });
-    return box;
-}
+namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
@@ -49,22 +47,33 @@ QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
     return l;
 }
 
-// Events run at most this often during a run, so the window stays responsive
-// without slowing the stages down.
-constexpr int EventIntervalMs = 30;
+CaptionBox* captionBox(QWidget* parent, const char* name, const QString& unticked, const QString& ticked)
+{
+    auto* box = new CaptionBox(unticked, ticked, parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+// The screen's width when its controls need less.
+constexpr int MinimumWidth = 420;
 
 }  // namespace
 
-MakeTablesScreen::MakeTablesScreen(QWidget* parent) : QWidget(parent)
+MakeTablesScreen::MakeTablesScreen(QWidget* parent)
+    : ScreenPattern(QStringLiteral("MAKE_TABLES"), QStringLiteral("عمل الجدول"), MinimumWidth * TwipsPerPixel, parent)
 {
-    setObjectName(QStringLiteral("MAKE_TABLES"));
-    setWindowTitle(QStringLiteral("عمل الجدول"));
-    setLayoutDirection(Qt::RightToLeft);
     build();
     m_openError = openMainFile(m_db);
+    m_worker.setQuestion([this](const QString& report) { return askNewTry(report); });
+    connect(&m_worker, &BackgroundRun::progressChanged, this, &MakeTablesScreen::showProgress);
+    connect(&m_worker, &BackgroundRun::finished, this, &MakeTablesScreen::jobFinished);
+    updateOptions();
 }
 
-MakeTablesScreen::~MakeTablesScreen() = default;
+MakeTablesScreen::~MakeTablesScreen()
+{
+    m_worker.stopAndWait();
+}
 
 void MakeTablesScreen::build()
 {
@@ -95,19 +104,23 @@ void MakeTablesScreen::build()
     m_percentPanel->hide();
     panel->addWidget(m_percentPanel);
 
-    m_useHandTab = toggleBox(this, "USE_HAND_TAB", QStringLiteral("بدون اعتماد الجدول اليدوي"),
-                             QStringLiteral("باعتماد الجدول اليدوي"));
-    m_checkAlarm = toggleBox(this, "CHECK_ALARM", QStringLiteral("اعادة التفكير باستمرار"),
-                             QStringLiteral("التنبيه عند اعادة التفكير"));
+    m_useHandTab = captionBox(this, "USE_HAND_TAB", QStringLiteral("بدون اعتماد الجدول اليدوي"),
+                              QStringLiteral("باعتماد الجدول اليدوي"));
+    m_checkAlarm = captionBox(this, "CHECK_ALARM", QStringLiteral("اعادة التفكير باستمرار"),
+                              QStringLiteral("التنبيه عند اعادة التفكير"));
     m_deleteCourseRules = new QCheckBox(QStringLiteral("تجاوز الشروط على مادة"), this);
     m_deleteCourseRules->setObjectName(QStringLiteral("ChkDeleteCourceRules"));
     m_deleteTeacherRules = new QCheckBox(QStringLiteral("تجاوز رغبات المدرسين"), this);
     m_deleteTeacherRules->setObjectName(QStringLiteral("ChkDeleteTeacherRules"));
-    m_withMaxInDay = toggleBox(this, "WITH_MAX_IN_DAY", QStringLiteral("بدون اعتماد الحصص المتعاقبة وعدد الحصص باليوم"),
-                               QStringLiteral(" اعتماد الحصص المتعاقبة وعدد الحصص باليوم"));
+    m_withMaxInDay = captionBox(this, "WITH_MAX_IN_DAY", QStringLiteral("بدون اعتماد الحصص المتعاقبة وعدد الحصص باليوم"),
+                                QStringLiteral(" اعتماد الحصص المتعاقبة وعدد الحصص باليوم"));
     m_withMaxInDay->hide();
-    for (QCheckBox* box : {m_useHandTab, m_checkAlarm, m_deleteCourseRules, m_deleteTeacherRules, m_withMaxInDay})
+    for (QCheckBox* box : {static_cast<QCheckBox*>(m_useHandTab), static_cast<QCheckBox*>(m_checkAlarm),
+                           m_deleteCourseRules, m_deleteTeacherRules, static_cast<QCheckBox*>(m_withMaxInDay)}) {
         panel->addWidget(box);
+        // A running job reads the boxes as they are now.
+        connect(box, &QCheckBox::toggled, this, &MakeTablesScreen::updateOptions);
+    }
 
     auto* allowances = new QGridLayout;
     m_maxDayBox = new QSpinBox(this);
@@ -127,44 +140,38 @@ void MakeTablesScreen::build()
     allowances->addWidget(m_maxClassBox, 1, 1);
     allowances->addWidget(m_maxClass, 1, 2);
     panel->addLayout(allowances);
-    connect(m_maxDayBox, &QSpinBox::valueChanged, this, [this](int v) {
-        if (v < 0) {
-            m_maxDay->setText(QStringLiteral("1"));
-            m_maxDayBox->setValue(1);
-            return;
-        }
-        m_maxDay->setText(QString::number(v));
-    });
-    connect(m_maxClassBox, &QSpinBox::valueChanged, this, [this](int v) {
-        if (v < 0) {
-            m_maxClass->setText(QStringLiteral("0"));
-            m_maxClassBox->setValue(0);
-            return;
-        }
-        m_maxClass->setText(QString::number(v));
-    });
+    // A negative allowance puts the box back: to 1 for the day, to 0 for the run.
+    for (auto [box, shown, floor] : {std::tuple{m_maxDayBox, m_maxDay, 1}, std::tuple{m_maxClassBox, m_maxClass, 0}})
+        connect(box, &QSpinBox::valueChanged, this, [box, shown, floor](int v) {
+            if (v < 0) {
+                shown->setText(QString::number(floor));
+                box->setValue(floor);
+                return;
+            }
+            shown->setText(QString::number(v));
+        });
 
     auto* buttons = new QHBoxLayout;
     m_thinking = button(this, "THINKING", QStringLiteral("تفكير"));
     m_stopRun = button(this, "STOP_RUN", QStringLiteral("ايقاف"));
     m_improve = button(this, "TAHSEEN", QStringLiteral("تحسين"));
     m_check = button(this, "Command2", QStringLiteral("فحص"));
-    m_exit = button(this, "form_1_exit", QStringLiteral("خروج"));
+    m_exit = makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج"), false);
     m_stopRun->setEnabled(false);
     for (QPushButton* b : {m_thinking, m_stopRun, m_improve, m_check, m_exit})
         buttons->addWidget(b);
     panel->addLayout(buttons);
 
     connect(m_thinking, &QPushButton::clicked, this, &MakeTablesScreen::think);
-    connect(m_stopRun, &QPushButton::clicked, this, [this] { requestStop(); });
-    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_improve, &QPushButton::clicked, this, [this] { improveTimetable(*this); });
-    connect(m_check, &QPushButton::clicked, this, [this] { checkTeachers(*this); });
+    connect(m_stopRun, &QPushButton::clicked, &m_worker, &BackgroundRun::requestStop);
+    connect(m_improve, &QPushButton::clicked, this, &MakeTablesScreen::improve);
+    connect(m_check, &QPushButton::clicked, this, &MakeTablesScreen::check);
 
     // What "فحص" finds.
-    panel->addWidget(new TeacherErrorList(this));
+    m_errors = new TeacherErrorList(this);
+    panel->addWidget(m_errors);
 
-    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+    setFixedSize(sizeHint().expandedTo(QSize(MinimumWidth, 0)));
 }
 
 int MakeTablesScreen::maxDayLabelValue() const
@@ -177,68 +184,7 @@ int MakeTablesScreen::maxClassLabelValue() const
     return m_maxClass->text().toInt();
 }
 
-void MakeTablesScreen::setRunning(bool running)
-{
-    m_running = running;
-    m_thinking->setEnabled(!running);
-    m_stopRun->setEnabled(running);
-    m_gauge->setVisible(running);
-    if (running)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-void MakeTablesScreen::think()
-{
-    // No run while an improvement pass is going on.
-    if (m_running || !m_improve->isEnabled())
-        return;
-    if (askOkCancel(confirmRunText(), warningTitle()) != Messages::Ok)
-        return;
-    if (m_openError.failed()) {
-        inform(unexpectedErrorText(m_openError.number));
-        return;
-    }
-
-    m_stop = false;
-    setRunning(true);
-    m_sinceEvents.start();
-    ConstructionDriver driver(m_db, *this);
-    const RunResult result = driver.run();
-    elapsedSeconds(int(result.seconds));
-    setRunning(false);
-
-    switch (result.end) {
-    case RunEnd::Success:
-        inform(successText());
-        break;
-    case RunEnd::Failed:
-        inform(unexpectedErrorText(result.error.number));
-        break;
-    case RunEnd::GaveUp:
-    case RunEnd::Stopped:
-    case RunEnd::LimitReached:
-        break;
-    }
-    if (m_closeAfterRun)
-        close();
-}
-
-void MakeTablesScreen::closeEvent(QCloseEvent* event)
-{
-    // A run ends cleanly first (its tables written), then the screen closes.
-    if (m_running) {
-        m_stop = true;
-        m_closeAfterRun = true;
-        event->ignore();
-        return;
-    }
-    m_db.close();
-    event->accept();
-}
-
-ScreenOptions MakeTablesScreen::options()
+ScreenOptions MakeTablesScreen::options() const
 {
     ScreenOptions o;
     o.useHandTable = m_useHandTab->isChecked();
@@ -249,43 +195,159 @@ ScreenOptions MakeTablesScreen::options()
     return o;
 }
 
-void MakeTablesScreen::tryStarted(int tries)
+void MakeTablesScreen::updateOptions()
 {
-    m_tryCount->setText(QString::number(tries));
+    m_worker.setOptions(options());
 }
 
-void MakeTablesScreen::stageCaption(const QString& caption)
+void MakeTablesScreen::think()
 {
-    m_levelName->setText(caption);
-}
-
-void MakeTablesScreen::elapsedSeconds(int seconds)
-{
-    m_timeText->setText(QString::number(seconds));
-}
-
-void MakeTablesScreen::progressRange(int maximum)
-{
-    m_gauge->setRange(0, std::max(0, maximum));
-}
-
-void MakeTablesScreen::progressValue(int value, int maximum)
-{
-    m_gauge->setValue(std::min(value, m_gauge->maximum()));
-    const int percent = maximum > 0 ? int(double(value) / maximum * 100) : 0;
-    m_percent->setText(QString::number(percent) + QStringLiteral(" %"));
-}
-
-bool MakeTablesScreen::keepRunning()
-{
-    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventIntervalMs) {
-        QApplication::processEvents();
-        m_sinceEvents.restart();
+    // One job at a time: no run while an improvement pass or a check works.
+    if (isRunning())
+        return;
+    if (askOkCancel(confirmRunText(), warningTitle()) != Messages::Ok)
+        return;
+    if (m_openError.failed()) {
+        inform(unexpectedErrorText(m_openError.number));
+        return;
     }
-    return !m_stop;
+    m_thinking->setEnabled(false);
+    m_stopRun->setEnabled(true);
+    start(Job::Run, [](Outcome& outcome, RunObserver& observer) {
+        Database db;
+        if ((outcome.error = openMainFile(db)))
+            return;
+        ConstructionDriver driver(db, observer);
+        outcome.run = driver.run();
+    });
+}
+
+void MakeTablesScreen::improve()
+{
+    if (isRunning())
+        return;
+    m_timeText->clear();
+    m_levelName->clear();
+    m_improve->setEnabled(false);
+    start(Job::Improve, [maxDay = maxDayLabelValue(), maxClass = maxClassLabelValue()](Outcome& outcome,
+                                                                                    RunObserver& observer) {
+        Database db;
+        if ((outcome.error = openMainFile(db)))
+            return;
+        outcome.pass = runImprovementPass(db, observer, maxDay, maxClass);
+        outcome.error = outcome.pass.error;
+    });
+}
+
+void MakeTablesScreen::check()
+{
+    if (isRunning())
+        return;
+    m_timeText->clear();
+    m_levelName->clear();
+    // "تحسين" stays disabled while the check works, as during a pass.
+    m_improve->setEnabled(false);
+    start(Job::Check, [](Outcome& outcome, RunObserver& observer) {
+        Database db;
+        if ((outcome.error = openMainFile(db)))
+            return;
+        outcome.error = runTeacherCheck(db, observer, outcome.rows);
+    });
+}
+
+void MakeTablesScreen::start(Job job, Work work)
+{
+    m_job = job;
+    m_outcome = std::make_shared<Outcome>();
+    m_wait = std::make_unique<WaitCursor>();
+    m_gauge->setValue(0);
+    m_gauge->show();
+    m_clock.start();
+    updateOptions();
+    m_worker.start([outcome = m_outcome, work = std::move(work)](RunObserver& observer) { work(*outcome, observer); });
+}
+
+void MakeTablesScreen::showProgress()
+{
+    const BackgroundRun::Progress p = m_worker.progress();
+    if (p.tries)
+        m_tryCount->setText(QString::number(*p.tries));
+    if (p.caption)
+        m_levelName->setText(*p.caption);
+    if (p.seconds)
+        m_timeText->setText(QString::number(*p.seconds));
+    if (p.maximum)
+        m_gauge->setRange(0, std::max(0, *p.maximum));
+    if (p.value) {
+        m_gauge->setValue(std::min(*p.value, m_gauge->maximum()));
+        const int percent = p.percentOf > 0 ? int(double(*p.value) / p.percentOf * 100) : 0;
+        m_percent->setText(QString::number(percent) + QStringLiteral(" %"));
+    }
 }
 
 bool MakeTablesScreen::askNewTry(const QString& report)
 {
+    showProgress();
     return askOkCancel(report, warningTitle()) == Messages::Ok;
+}
+
+void MakeTablesScreen::jobFinished()
+{
+    // A job the screen ended itself on closing has been dealt with.
+    if (m_job != Job::None)
+        endJob(false);
+}
+
+void MakeTablesScreen::endJob(bool quiet)
+{
+    showProgress();
+    const Job job = m_job;
+    const std::shared_ptr<Outcome> outcome = std::move(m_outcome);
+    m_job = Job::None;
+    m_wait.reset();
+    m_gauge->hide();
+    switch (job) {
+    case Job::Run:
+        m_thinking->setEnabled(true);
+        m_stopRun->setEnabled(false);
+        if (!outcome->error.failed())
+            m_timeText->setText(QString::number(int(outcome->run.seconds)));
+        break;
+    case Job::Improve:
+        m_improve->setEnabled(true);
+        m_timeText->setText(QString::number(int(m_clock.elapsed() / 1000)));
+        break;
+    case Job::Check:
+        m_improve->setEnabled(true);
+        break;
+    case Job::None:
+        return;
+    }
+
+    // A screen that is closing says nothing more.
+    if (!quiet) {
+        DbError error = outcome->error;
+        if (job == Job::Run && !error.failed() && outcome->run.end == RunEnd::Failed)
+            error = outcome->run.error;
+        if (error.failed())
+            inform(unexpectedErrorText(error.number));
+        else if (job == Job::Run && outcome->run.end == RunEnd::Success)
+            inform(successText());
+        else if (job == Job::Improve)
+            inform(improvementMessage(outcome->pass.outcome));
+        else if (job == Job::Check)
+            m_errors->showRows(outcome->rows);
+    }
+    emit jobEnded();
+}
+
+bool MakeTablesScreen::leaveScreen()
+{
+    // A job ends cleanly first (a run writes its tables), then the screen closes.
+    if (isRunning()) {
+        m_worker.stopAndWait();
+        endJob(true);
+    }
+    m_db.close();
+    return true;
 }

@@ -1,64 +1,80 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QWidget>
+#include <functional>
+#include <memory>
 
-#include "construct/runcontext.h"
+#include "construct/backgroundrun.h"
+#include "shell/ui/screenpattern.h"
 #include "store/database.h"
 
+class CaptionBox;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QFrame;
+class TeacherErrorList;
+class WaitCursor;
 
-// The construction screen MAKE_TABLES ("عمل الجدول"). Thin: its controls, the
-// run's confirmation and closing message, and a RunObserver that shows the
-// run's progress, reads the boxes and lets window events run while the driver
-// works; the work itself is ConstructionDriver's.
-class MakeTablesScreen : public QWidget, public RunObserver {
+// The construction screen MAKE_TABLES ("عمل الجدول"). Thin: its controls and
+// the three jobs behind "تفكير" (the construction run), "تحسين" (the
+// improvement pass) and "فحص" (the teacher check). A job runs on a worker
+// thread (BackgroundRun); the screen shows its progress as it comes, hands
+// the boxes' state to it and asks its failure question. Closing the screen
+// stops a job and waits for it.
+class MakeTablesScreen : public ScreenPattern {
     Q_OBJECT
 public:
     explicit MakeTablesScreen(QWidget* parent = nullptr);
     ~MakeTablesScreen() override;
 
-    // The screen's connection to the main data file, open while the screen is.
-    Database& database() { return m_db; }
-    bool isRunning() const { return m_running; }
-    // Asks a running construction to stop after its current row.
-    void requestStop() { m_stop = true; }
+    // A job (run, pass or check) is working.
+    bool isRunning() const { return m_job != Job::None; }
 
     // The allowances the improvement pass reads from the labels MAX_DAY and MAX_CLASS.
     int maxDayLabelValue() const;
     int maxClassLabelValue() const;
 
-    // RunObserver
-    ScreenOptions options() override;
-    void tryStarted(int tries) override;
-    void stageCaption(const QString& caption) override;
-    void elapsedSeconds(int seconds) override;
-    void progressRange(int maximum) override;
-    void progressValue(int value, int maximum) override;
-    bool keepRunning() override;
-    bool askNewTry(const QString& report) override;
+    // What the boxes say now.
+    ScreenOptions options() const;
+
+signals:
+    // A job has ended and the screen shows its outcome (after its message, if any).
+    void jobEnded();
 
 public slots:
-    void think();
+    void think();     // "تفكير"
+    void improve();   // "تحسين"
+    void check();     // "فحص"
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool leaveScreen() override;
 
 private:
+    enum class Job { None, Run, Improve, Check };
+
     void build();
-    void setRunning(bool running);
+    struct Outcome;
+    using Work = std::function<void(Outcome& outcome, RunObserver& observer)>;
+    // Starts `work` on the worker thread with the busy look of the screen.
+    void start(Job job, Work work);
+    // Shows the job's latest figures.
+    void showProgress();
+    bool askNewTry(const QString& report);
+    void jobFinished();
+    // Brings the controls back after a job; `quiet`: no message (the screen is closing).
+    void endJob(bool quiet);
+    void updateOptions();
 
     Database m_db;
     DbError m_openError;
-    bool m_running = false;
-    bool m_stop = false;
-    bool m_closeAfterRun = false;
-    QElapsedTimer m_sinceEvents;
+    Job m_job = Job::None;
+    QElapsedTimer m_clock;
+
+    // What the current job hands back; read on this thread once it has ended.
+    std::shared_ptr<Outcome> m_outcome;
 
     QLabel* m_levelName = nullptr;
     QLabel* m_tryCount = nullptr;
@@ -66,11 +82,11 @@ private:
     QProgressBar* m_gauge = nullptr;
     QFrame* m_percentPanel = nullptr;
     QLabel* m_percent = nullptr;
-    QCheckBox* m_useHandTab = nullptr;
-    QCheckBox* m_checkAlarm = nullptr;
+    CaptionBox* m_useHandTab = nullptr;
+    CaptionBox* m_checkAlarm = nullptr;
     QCheckBox* m_deleteCourseRules = nullptr;
     QCheckBox* m_deleteTeacherRules = nullptr;
-    QCheckBox* m_withMaxInDay = nullptr;
+    CaptionBox* m_withMaxInDay = nullptr;
     QPushButton* m_thinking = nullptr;
     QPushButton* m_stopRun = nullptr;
     QPushButton* m_exit = nullptr;
@@ -80,4 +96,9 @@ private:
     QLabel* m_maxDay = nullptr;
     QSpinBox* m_maxClassBox = nullptr;
     QLabel* m_maxClass = nullptr;
+    TeacherErrorList* m_errors = nullptr;
+    std::unique_ptr<WaitCursor> m_wait;
+
+    // Last: destroyed first, so a job still working stops before the controls go.
+    BackgroundRun m_worker;
 };

@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "shell/ui/programprinter.h"
+
 TeacherErrorList::TeacherErrorList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TEACHER_ERROR_PANEL"));
@@ -39,4 +41,10 @@ void TeacherErrorList::showRows(const std::vector<TeacherErrorRow>& rows)
         item->setData(0, Qt::UserRole, r.teacherNo);
     }
     m_note->setText(rows.empty() ? withinLimitsText() : QString());
+}
+
+void TeacherErrorList::setPrintLayout(PrinterLayoutGuard& job)
+{
+    job.useLetterUnlessLetterOrA4();
+    job.setOrientation(QPageLayout::Landscape);
 }

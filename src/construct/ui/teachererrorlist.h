@@ -5,6 +5,7 @@
 
 #include "construct/teachercheck.h"
 
+class PrinterLayoutGuard;
 class QLabel;
 class QTreeWidget;
 
@@ -20,6 +21,9 @@ public:
     void showRows(const std::vector<TeacherErrorRow>& rows);
 
     static QString withinLimitsText();
+    // The page layout of the list's printout, set for the print job only:
+    // Letter unless the paper is Letter or A4, landscape.
+    static void setPrintLayout(PrinterLayoutGuard& job);
 
 private:
     QLabel* m_note = nullptr;

@@ -7,20 +7,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "shell/ui/keyedlist.h"
+#include "shell/ui/numberbox.h"
 #include "core/messages.h"
 
 namespace {
-QLineEdit* numberBox(QWidget* parent, const QString& name)
+NumberBox* numberBox(QWidget* parent, const QString& name, int defaultValue)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(3);
-    box->setAlignment(Qt::AlignCenter);
-    box->setMaximumWidth(50);
+    auto* box = new NumberBox(name, 3, 50, parent);
+    box->setRule([defaultValue](const QString& text) { return TeacherStore::numberBoxValue(text, defaultValue); });
     return box;
 }
 }  // namespace
@@ -43,11 +40,9 @@ TeachersForm::TeachersForm(QWidget* parent)
     m_shortName->setMaxLength(10);
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("GROUP_LIST"));
-    m_load = numberBox(this, QStringLiteral("TEACHER_ALL"));
-    m_maxInDay = numberBox(this, QStringLiteral("TEACHER_DAY"));
-    m_maxTogether = numberBox(this, QStringLiteral("TEACHER_TOGA"));
-    for (QLineEdit* box : {m_load, m_maxInDay, m_maxTogether})
-        box->installEventFilter(this);
+    m_load = numberBox(this, QStringLiteral("TEACHER_ALL"), Teacher::DefaultLoad);
+    m_maxInDay = numberBox(this, QStringLiteral("TEACHER_DAY"), Teacher::DefaultMaxInDay);
+    m_maxTogether = numberBox(this, QStringLiteral("TEACHER_TOGA"), Teacher::DefaultMaxTogether);
 
     // Names and the group take the whole width under their labels; the
     // numbers are short and stand beside theirs.
@@ -121,19 +116,10 @@ void TeachersForm::resetToDefaults()
 {
     m_name->clear();
     m_shortName->clear();
-    m_load->setText(QString::number(Teacher::DefaultLoad));
-    m_maxInDay->setText(QString::number(Teacher::DefaultMaxInDay));
-    m_maxTogether->setText(QString::number(Teacher::DefaultMaxTogether));
+    m_load->setValue(Teacher::DefaultLoad);
+    m_maxInDay->setValue(Teacher::DefaultMaxInDay);
+    m_maxTogether->setValue(Teacher::DefaultMaxTogether);
     m_group->setCurrentIndex(-1);
-}
-
-int TeachersForm::defaultOf(const QLineEdit* box) const
-{
-    if (box == m_maxInDay)
-        return Teacher::DefaultMaxInDay;
-    if (box == m_maxTogether)
-        return Teacher::DefaultMaxTogether;
-    return Teacher::DefaultLoad;
 }
 
 bool TeachersForm::eventFilter(QObject* watched, QEvent* event)
@@ -142,15 +128,6 @@ bool TeachersForm::eventFilter(QObject* watched, QEvent* event)
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
         execute();
         return true;
-    }
-    for (QLineEdit* box : {m_load, m_maxInDay, m_maxTogether}) {
-        if (watched != box)
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        else if (event->type() == QEvent::FocusOut)
-            box->setText(QString::number(TeacherStore::numberBoxValue(box->text(), defaultOf(box))));
-        break;
     }
     return SetupListScreen::eventFilter(watched, event);
 }
@@ -169,9 +146,9 @@ void TeachersForm::showItem(qint64 key)
     }
     m_name->setText(t.name);
     m_shortName->setText(t.shortName);
-    m_load->setText(QString::number(t.allCourse));
-    m_maxInDay->setText(QString::number(t.maxInDay));
-    m_maxTogether->setText(QString::number(t.maxTogether));
+    m_load->setValue(t.allCourse);
+    m_maxInDay->setValue(t.maxInDay);
+    m_maxTogether->setValue(t.maxTogether);
     KeyedList::selectKey(m_group, t.groupNo);
 }
 
@@ -193,10 +170,10 @@ bool TeachersForm::takeBoxes(Teacher& t, bool emptyNameSays)
         inform(QStringLiteral("لابد من ادخال اسم المجموعة"));
         return false;
     }
-    // A box that still has the focus has not applied its rule yet.
-    t.allCourse = TeacherStore::numberBoxValue(m_load->text(), Teacher::DefaultLoad);
-    t.maxInDay = TeacherStore::numberBoxValue(m_maxInDay->text(), Teacher::DefaultMaxInDay);
-    t.maxTogether = TeacherStore::numberBoxValue(m_maxTogether->text(), Teacher::DefaultMaxTogether);
+    // A box that still has the focus has not applied its rule yet; value() has.
+    t.allCourse = m_load->value();
+    t.maxInDay = m_maxInDay->value();
+    t.maxTogether = m_maxTogether->value();
     return true;
 }
 
@@ -240,7 +217,7 @@ void TeachersForm::deleteItem(qint64 key)
     }
     list()->removeRow(list()->currentRow());
     showCount();
-    for (QLineEdit* box : {m_name, m_shortName, m_load, m_maxInDay, m_maxTogether})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{m_name, m_shortName, m_load, m_maxInDay, m_maxTogether})
         box->clear();
     m_group->setCurrentIndex(-1);
 }

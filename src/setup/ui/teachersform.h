@@ -6,6 +6,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class NumberBox;
 
 // "تجهيز أسماء المدرسين ونصابهم": the teachers, their groups and their
 // weekly load, daily and consecutive limits. F2 in the name box runs
@@ -29,14 +30,13 @@ private:
     void showCount();
     // Reads the boxes; false (after its message, if any) when something is missing.
     bool takeBoxes(Teacher& teacher, bool emptyNameSays);
-    int defaultOf(const QLineEdit* box) const;
 
     TeacherStore m_store{m_db};
     QLabel* m_count = nullptr;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_shortName = nullptr;
-    QLineEdit* m_load = nullptr;
-    QLineEdit* m_maxInDay = nullptr;
-    QLineEdit* m_maxTogether = nullptr;
+    NumberBox* m_load = nullptr;
+    NumberBox* m_maxInDay = nullptr;
+    NumberBox* m_maxTogether = nullptr;
     QComboBox* m_group = nullptr;
 };

@@ -1,15 +1,14 @@
 #include "setup/ui/yearsinsert.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/days.h"
 #include "shell/ui/keyedlist.h"
+#include "shell/ui/numberbox.h"
 #include "core/messages.h"
 #include "store/programvalues.h"
 
@@ -33,12 +32,9 @@ YearsInsert::YearsInsert(QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         m_dayName[i] = new QLabel(days);
         m_dayName[i]->setObjectName(QStringLiteral("DAY_NAME_%1").arg(i));
-        m_dayCount[i] = new QLineEdit(days);
-        m_dayCount[i]->setObjectName(QStringLiteral("DAY_COUNT_%1").arg(i));
-        m_dayCount[i]->setMaxLength(2);
-        m_dayCount[i]->setAlignment(Qt::AlignCenter);
-        m_dayCount[i]->setMaximumWidth(40);
-        m_dayCount[i]->installEventFilter(this);
+        m_dayCount[i] = new NumberBox(QStringLiteral("DAY_COUNT_%1").arg(i), 2, 40, days);
+        m_dayCount[i]->setRule(
+            [](const QString& text) { return GradeStore::periodBoxValue(text, programValues().schoolMaxClass); });
         dayGrid->addWidget(m_dayName[i], i % 3, (i / 3) * 2);
         dayGrid->addWidget(m_dayCount[i], i % 3, (i / 3) * 2 + 1);
     }
@@ -121,29 +117,12 @@ void YearsInsert::showItem(qint64 key)
         m_dayCount[i]->setText(QString::number(g.days[i]));
 }
 
-bool YearsInsert::eventFilter(QObject* watched, QEvent* event)
-{
-    for (QLineEdit* box : m_dayCount) {
-        if (watched != box)
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        else if (event->type() == QEvent::FocusOut)
-            box->setText(QString::number(GradeStore::periodBoxValue(box->text(), programValues().schoolMaxClass)));
-        break;
-    }
-    return SetupListScreen::eventFilter(watched, event);
-}
-
 std::array<int, 6> YearsInsert::dayCounts()
 {
     std::array<int, 6> days{};
     for (int i = 0; i < 6; ++i) {
         // The box that has the focus has not applied its rule yet.
-        if (!m_dayCount[i]->isHidden())
-            m_dayCount[i]->setText(
-                QString::number(GradeStore::periodBoxValue(m_dayCount[i]->text(), programValues().schoolMaxClass)));
-        days[i] = m_dayCount[i]->text().toInt();
+        days[i] = m_dayCount[i]->isHidden() ? m_dayCount[i]->text().toInt() : m_dayCount[i]->apply();
     }
     return days;
 }

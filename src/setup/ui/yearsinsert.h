@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class NumberBox;
 
 // "تجهيز المراحل والصفوف الدراسية": the grades, their short names and
 // their periods on each school day. The period boxes are DAY_COUNT_0 ..
@@ -17,7 +18,6 @@ public:
     explicit YearsInsert(QWidget* parent = nullptr);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resetBoxes(Operation chosen) override;
     void showItem(qint64 key) override;
     void addItem() override;
@@ -35,6 +35,6 @@ private:
     GradeStore m_store{m_db};
     QLineEdit* m_name = nullptr;
     QLineEdit* m_shortName = nullptr;
-    QLineEdit* m_dayCount[6] = {};
+    NumberBox* m_dayCount[6] = {};
     QLabel* m_dayName[6] = {};
 };

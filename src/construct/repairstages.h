@@ -26,5 +26,5 @@ struct RepairStages {
     std::function<void(RunContext&)> randomReplace;
 };
 
-// The stages the program runs (repairhooks.cpp: one line per stage).
+// The stages the program runs (repairstages.cpp: one line per stage).
 RepairStages programRepairStages();

@@ -1,4 +1,4 @@
-#include "construct/repairhooks.h"
+#include "construct/repairstages.h"
 
 #include <memory>
 
