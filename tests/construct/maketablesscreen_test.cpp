@@ -15,7 +15,7 @@
 #include "common/scriptedmessages.h"
 #include "construct/failurereport.h"
 #include "construct/ui/maketablesscreen.h"
-#include "resulttables.h"
+#include "common/resulttables.h"
 #include "screenwait.h"
 #include "store/database.h"
 
