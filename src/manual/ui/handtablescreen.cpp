@@ -17,7 +17,7 @@
 
 #include "core/messages.h"
 #include "shell/storedchange.h"
-#include "shell/ui/captioncheckbox.h"
+#include "shell/ui/captionbox.h"
 #include "shell/ui/edithistory.h"
 #include "shell/ui/keyedlist.h"
 #include "shell/ui/timetablegrid.h"
@@ -75,7 +75,7 @@ void HandTableScreen::build()
     choice->addWidget(m_combo);
     auto* mode = new QHBoxLayout;
     mode->addWidget(label(this, QStringLiteral(" العملية الحالية :-")));
-    m_removing = new CaptionCheckBox(QStringLiteral("Check1"), QStringLiteral("اسناد مواد"), QStringLiteral("الغاء مواد"), this);
+    m_removing = new CaptionBox(QStringLiteral("Check1"), QStringLiteral("اسناد مواد"), QStringLiteral("الغاء مواد"), this);
     mode->addWidget(m_removing);
     choice->addLayout(mode);
     auto* loads = new QGridLayout;

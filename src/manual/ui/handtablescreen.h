@@ -7,7 +7,7 @@
 #include "shell/ui/screenpattern.h"
 #include "store/database.h"
 
-class CaptionCheckBox;
+class CaptionBox;
 class EditHistory;
 class QComboBox;
 class QLabel;
@@ -63,7 +63,7 @@ private:
     QLabel* m_comboLabel = nullptr;
     QComboBox* m_combo = nullptr;
     QTableWidget* m_restGrid = nullptr;
-    CaptionCheckBox* m_removing = nullptr;
+    CaptionBox* m_removing = nullptr;
     QLabel* m_put = nullptr;
     QLabel* m_take = nullptr;
     TimetableGrid* m_grid = nullptr;

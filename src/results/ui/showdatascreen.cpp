@@ -14,7 +14,7 @@
 #include "core/messages.h"
 #include "core/slot.h"
 #include "shell/storedchange.h"
-#include "shell/ui/captioncheckbox.h"
+#include "shell/ui/captionbox.h"
 #include "shell/ui/edithistory.h"
 #include "shell/ui/keyedlist.h"
 #include "shell/ui/timetablegrid.h"
@@ -132,15 +132,15 @@ void ShowDataScreen::build()
     auto* rules = new QGroupBox(QStringLiteral("خيارات النقل"), this);
     rules->setObjectName(QStringLiteral("FRAME_MOVE_OPTIONS"));
     auto* rulesLayout = new QVBoxLayout(rules);
-    m_maxTogether = new CaptionCheckBox(QStringLiteral("C_MAX_TOGATHER"), QStringLiteral("اعتماد عدد الحصص المتتالية الأعظمي"),
+    m_maxTogether = new CaptionBox(QStringLiteral("C_MAX_TOGATHER"), QStringLiteral("اعتماد عدد الحصص المتتالية الأعظمي"),
                                         QStringLiteral("عدم اعتماد عدد الحصص المتتالية الأعظمي"), rules);
-    m_maxInDay = new CaptionCheckBox(QStringLiteral("C_MAX_IN_DAY"), QStringLiteral("اعتماد عدد الحصص الأعظمي في اليوم"),
+    m_maxInDay = new CaptionBox(QStringLiteral("C_MAX_IN_DAY"), QStringLiteral("اعتماد عدد الحصص الأعظمي في اليوم"),
                                      QStringLiteral("عدم اعتماد عدد الحصص الأعظمي في اليوم"), rules);
-    m_canInDay = new CaptionCheckBox(QStringLiteral("C_CAN_IN_DAY"), QStringLiteral("اعتماد عدم تكرار مادة واحدة في اليوم"),
+    m_canInDay = new CaptionBox(QStringLiteral("C_CAN_IN_DAY"), QStringLiteral("اعتماد عدم تكرار مادة واحدة في اليوم"),
                                      QStringLiteral("عدم اعتماد عدم تكرار مادة واحدة في اليوم"), rules);
-    m_canTeacher = new CaptionCheckBox(QStringLiteral("C_CAN_TEACHER"), QStringLiteral("اعتماد رغبات المدرسين"),
+    m_canTeacher = new CaptionBox(QStringLiteral("C_CAN_TEACHER"), QStringLiteral("اعتماد رغبات المدرسين"),
                                        QStringLiteral("عدم اعتماد رغبات المدرسين"), rules);
-    m_canCourse = new CaptionCheckBox(QStringLiteral("C_CAN_COUSRE"), QStringLiteral("اعتماد رغبات المواد"),
+    m_canCourse = new CaptionBox(QStringLiteral("C_CAN_COUSRE"), QStringLiteral("اعتماد رغبات المواد"),
                                       QStringLiteral("عدم اعتماد رغبات المواد"), rules);
     for (QCheckBox* box : {static_cast<QCheckBox*>(m_maxTogether), static_cast<QCheckBox*>(m_maxInDay),
                            static_cast<QCheckBox*>(m_canInDay), static_cast<QCheckBox*>(m_canTeacher),

@@ -7,7 +7,7 @@
 #include "shell/ui/screenpattern.h"
 #include "store/database.h"
 
-class CaptionCheckBox;
+class CaptionBox;
 class EditHistory;
 class QCheckBox;
 class QComboBox;
@@ -81,9 +81,9 @@ private:
     QFrame* m_pic3 = nullptr;
     QLabel* m_teacher3Name = nullptr;
     QTableWidget* m_teacher3 = nullptr;
-    CaptionCheckBox* m_maxTogether = nullptr;
-    CaptionCheckBox* m_maxInDay = nullptr;
-    CaptionCheckBox* m_canInDay = nullptr;
-    CaptionCheckBox* m_canTeacher = nullptr;
-    CaptionCheckBox* m_canCourse = nullptr;
+    CaptionBox* m_maxTogether = nullptr;
+    CaptionBox* m_maxInDay = nullptr;
+    CaptionBox* m_canInDay = nullptr;
+    CaptionBox* m_canTeacher = nullptr;
+    CaptionBox* m_canCourse = nullptr;
 };

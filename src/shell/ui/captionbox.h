@@ -8,6 +8,12 @@ class CaptionBox : public QCheckBox {
     Q_OBJECT
 public:
     CaptionBox(const QString& untickedText, const QString& tickedText, QWidget* parent = nullptr);
+    // The same with its objectName.
+    CaptionBox(const QString& objectName, const QString& untickedText, const QString& tickedText, QWidget* parent)
+        : CaptionBox(untickedText, tickedText, parent)
+    {
+        setObjectName(objectName);
+    }
 
     const QString& untickedText() const { return m_unticked; }
     const QString& tickedText() const { return m_ticked; }
