@@ -8,6 +8,11 @@ int benchInit(const QStringList& args);
 int benchGenerate(const QStringList& args);
 int benchSample(const QStringList& args);
 int benchConstruct(const QStringList& args);
+int benchCheck(const QStringList& args);
+int benchRenumber(const QStringList& args);
+int benchBackup(const QStringList& args);
+int benchRestore(const QStringList& args);
+int benchCompact(const QStringList& args);
 
 // Writes a line to standard error (for bad input).
 void benchError(const QString& text);

@@ -12,7 +12,12 @@ void usage()
                            "       timetable-bench sample DIR\n"
                            "       timetable-bench construct DIR [--seed S] [--max-seconds T] [--max-tries N]"
                            " [--manual] [--alarm]\n"
-                           "           [--improve [--max-day-allowance A] [--max-run-allowance B]]\n";
+                           "           [--improve [--max-day-allowance A] [--max-run-allowance B]]\n"
+                           "       timetable-bench check DIR\n"
+                           "       timetable-bench renumber DIR\n"
+                           "       timetable-bench backup DIR TO [--overwrite]\n"
+                           "       timetable-bench restore DIR FROM\n"
+                           "       timetable-bench compact DIR\n";
 }
 }  // namespace
 
@@ -33,6 +38,16 @@ int main(int argc, char** argv)
         return benchSample(args);
     if (command == QLatin1String("construct"))
         return benchConstruct(args);
+    if (command == QLatin1String("check"))
+        return benchCheck(args);
+    if (command == QLatin1String("renumber"))
+        return benchRenumber(args);
+    if (command == QLatin1String("backup"))
+        return benchBackup(args);
+    if (command == QLatin1String("restore"))
+        return benchRestore(args);
+    if (command == QLatin1String("compact"))
+        return benchCompact(args);
     usage();
     return 2;
 }
