@@ -441,3 +441,21 @@ DbError writeErrorList(Database& printDb, const QStringList& lines)
     }
     return tx.commit();
 }
+
+namespace {
+ErrorListPrinter& printerSlot()
+{
+    static ErrorListPrinter printer;
+    return printer;
+}
+}  // namespace
+
+void setErrorListPrinter(ErrorListPrinter printer)
+{
+    printerSlot() = std::move(printer);
+}
+
+const ErrorListPrinter& errorListPrinter()
+{
+    return printerSlot();
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "store/dberror.h"
 
@@ -23,3 +24,9 @@ QString checkDoneText();
 // The print step: ERROR_MSG of the print file holds the lines, in order, one
 // row each, written in one transaction.
 DbError writeErrorList(Database& printDb, const QStringList& lines);
+
+// The report routine that prints the ERROR_MSG rows (the data reports
+// register it); PRINT_C stays hidden while there is none.
+using ErrorListPrinter = std::function<void()>;
+void setErrorListPrinter(ErrorListPrinter printer);
+const ErrorListPrinter& errorListPrinter();

@@ -26,6 +26,8 @@ int main(int argc, char** argv)
 
     registerSetupScreens();
     registerConstructScreens();
+    registerCheckScreens();
+    registerMaintenanceScreens();
 
     SplashWindow splash([] {
         auto* window = new MainWindow;

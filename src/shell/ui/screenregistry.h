@@ -19,3 +19,5 @@ QWidget* create(const QString& screenName);
 // Each subsystem registers its own screens; the program calls them all at start.
 void registerSetupScreens();
 void registerConstructScreens();
+void registerCheckScreens();
+void registerMaintenanceScreens();
