@@ -6,6 +6,7 @@
 #include "bench/commands.h"
 #include "bench/improvereport.h"
 #include "bench/stagetrace.h"
+#include "check/unplaceableassignments.h"
 #include "construct/constructiondriver.h"
 #include "construct/timetablevalidator.h"
 #include "construct/runcontext.h"
@@ -135,6 +136,16 @@ int benchConstruct(const QStringList& args)
     if (e.failed()) {
         benchError(QStringLiteral("construct: not a data file of the program: ") + file + QStringLiteral(" (")
                    + QString::number(e.number) + QStringLiteral(" ") + e.text + QStringLiteral(")"));
+        return 2;
+    }
+
+    // Assignments without a class row can never be placed: refuse at once.
+    QList<UnplaceableAssignment> unplaceable;
+    if (const DbError ue = findUnplaceableAssignments(db, unplaceable); ue || !unplaceable.isEmpty()) {
+        if (ue)
+            benchError(QStringLiteral("construct: database error ") + QString::number(ue.number) + QStringLiteral(" ") + ue.text);
+        for (const UnplaceableAssignment& u : unplaceable)
+            benchError(QStringLiteral("construct: ") + unplaceableText(u));
         return 2;
     }
 
