@@ -52,9 +52,12 @@ void FrmCompactDatabase::start()
     {
         WaitCursor wait;
         r = compactProgramFiles([this, files](int file, int percent) {
-            m_steps->setText(percent < 40   ? QStringLiteral("أخذ نسخة احتياطية أولا")
-                             : percent < 60 ? QStringLiteral("ضغط قاعدة البيانات")
-                                            : QStringLiteral("نسخ الملفات"));
+            // The core reports 10 checked, 40 and 60 compacted and checked, 80 the
+            // former file copied aside, 95 and 100 renamed into place.
+            m_steps->setText(percent <= 10   ? QStringLiteral("إصلاح قاعدة البيانات")
+                             : percent <= 60 ? QStringLiteral("ضغط قاعدة البيانات")
+                             : percent <= 80 ? QStringLiteral("أخذ نسخة احتياطية أولا")
+                                             : QStringLiteral("نسخ الملفات"));
             m_fileSteps->setText(QStringLiteral("الملف رقم ") + QString::number(file + 1) + QStringLiteral(" من ")
                                  + QString::number(files));
             m_fileBar->setValue(percent);
