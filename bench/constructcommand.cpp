@@ -6,7 +6,6 @@
 #include "bench/commands.h"
 #include "bench/improvereport.h"
 #include "bench/stagetrace.h"
-#include "check/unplaceableassignments.h"
 #include "construct/constructiondriver.h"
 #include "construct/timetablevalidator.h"
 #include "construct/runcontext.h"
@@ -139,16 +138,6 @@ int benchConstruct(const QStringList& args)
         return 2;
     }
 
-    // Assignments without a class row can never be placed: refuse at once.
-    QList<UnplaceableAssignment> unplaceable;
-    if (const DbError ue = findUnplaceableAssignments(db, unplaceable); ue || !unplaceable.isEmpty()) {
-        if (ue)
-            benchError(QStringLiteral("construct: database error ") + QString::number(ue.number) + QStringLiteral(" ") + ue.text);
-        for (const UnplaceableAssignment& u : unplaceable)
-            benchError(QStringLiteral("construct: ") + unplaceableText(u));
-        return 2;
-    }
-
     // A seed the output can name exactly (JSON numbers hold 53 bits).
     if (!a.limits.seed)
         a.limits.seed = seedFromEntropy() & ((std::uint64_t(1) << 53) - 1);
@@ -160,6 +149,12 @@ int benchConstruct(const QStringList& args)
     ConstructionDriver driver(db, trace.observer(), trace.stages(a.noRepair ? RepairStages{} : programRepairStages()));
     driver.setLimits(a.limits);
     const RunResult r = driver.run();
+    if (r.end == RunEnd::Unplaceable) {
+        // Assignments without a class row: the run refused them before its first try.
+        for (const QString& line : r.unplaceable)
+            benchError(QStringLiteral("construct: ") + line);
+        return 2;
+    }
     if (r.end == RunEnd::Failed) {
         benchError(QStringLiteral("construct: database error ") + QString::number(r.error.number) + QStringLiteral(" ")
                    + r.error.text);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "store/dberror.h"
 
@@ -26,3 +27,7 @@ DbError findUnplaceableAssignments(Database& db, QList<UnplaceableAssignment>& o
 
 // "المادة  ( course ) للمرحلة ( short name ) الفصل ( section ) المسندة للمدرس ( teacher ) لا يمكن وضعها في الجدول"
 QString unplaceableText(const UnplaceableAssignment& a);
+
+// What the construction screen says when it refuses to start: a heading, then
+// one line per assignment (unplaceableText).
+QString unplaceableRunText(const QStringList& lines);

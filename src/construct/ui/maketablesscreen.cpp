@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "check/unplaceableassignments.h"
 #include "construct/constructiondriver.h"
 #include "construct/failurereport.h"
 #include "construct/repairhooks.h"
@@ -215,6 +216,9 @@ void MakeTablesScreen::think()
         break;
     case RunEnd::Failed:
         inform(unexpectedErrorText(result.error.number));
+        break;
+    case RunEnd::Unplaceable:
+        inform(unplaceableRunText(result.unplaceable));
         break;
     case RunEnd::GaveUp:
     case RunEnd::Stopped:
