@@ -140,6 +140,33 @@ const Case Cases[] = {
      [](SoundSchool&) { return QStringList{slotLine(1, 1, 6, 5, Better)}; }, [](SoundSchool&) { return QStringList(); }},
     {"fiveSectionsSevenTeachers", [](SoundSchool& s) { crowdedSlot(s, 5, 7); },
      [](SoundSchool&) { return QStringList(); }, [](SoundSchool&) { return QStringList{slotLine(1, 1, 7, 5, Better)}; }},
+    {"courseCountChanged",
+     [](SoundSchool& s) { s.file.f.exec(QStringLiteral("UPDATE COURSE_IN_SCHOOL SET COURSE_COUNT = 9 WHERE COURSE_NAME = 'علوم'")); },
+     [](SoundSchool&) {
+         return QStringList{
+             QStringLiteral("المدرس  ( باسم ) للمادة ( علوم ) للمرحلة ( الأول ) الفصل ( 1 ) يرجى إلغاء اسنادها وإعادته من جديد لتغير عدد الحصص"),
+             QStringLiteral("عدد حصص المرحلة  ( الأو  ) أكبر من عدد حصص المواد المدخلة لها")};
+     },
+     [](SoundSchool&) { return QStringList(); }},
+    {"moreCoursePeriodsThanTheWeek",
+     [](SoundSchool& s) { s.file.f.exec(QStringLiteral("UPDATE YEARS SET DAY_5 = 5")); },
+     [](SoundSchool&) { return QStringList{QStringLiteral("عدد حصص المرحلة  ( الأو  )  أصغر من عدد حصص المواد المدخلة لها")}; },
+     [](SoundSchool&) { return QStringList(); }},
+    {"coursesWithoutTeachers",
+     [](SoundSchool& s) {
+         s.file.f.exec(QStringLiteral("DELETE FROM TEACHER_COURSE WHERE TEACHER_NO = ?"), {s.teachers[2]});
+         s.file.f.course(s.grade, QStringLiteral("رسم"), 0, true);
+     },
+     [](SoundSchool&) {
+         return QStringList{QStringLiteral("المادة  ( لغة ) للمرحلة ( الأو ) الفصل ( 1 ) لم يتم اسنادها الى أي مدرس"),
+                            QStringLiteral("المادة  ( رسم ) للمرحلة ( الأو ) لم يتم اسنادها الى أي مدرس"),
+                            QStringLiteral(" لابد أن تكون حصص النشاط (رسم(0) للمرحلةالأو) يساوي الحصص للمادة في تفضيلات مادة ( هنا 30)")};
+     },
+     [](SoundSchool&) { return QStringList(); }},
+    {"crowdedTeachers",
+     [](SoundSchool& s) { s.file.f.exec(QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = 26 WHERE TEACHER_NO = ?"), {s.teachers[0]}); },
+     [](SoundSchool&) { return QStringList{QStringLiteral("هناك ضغط ( 25 ) كبير على بعض المدرسين ( 1 ) سيحاول البرنامج عمل الجدول")}; },
+     [](SoundSchool&) { return QStringList(); }},
     {"noGrades", [](SoundSchool& s) { s.file.f.clear(); }, [](SoundSchool&) { return separators(6); },
      [](SoundSchool&) { return QStringList(); }},
     {"teacherInADeletedGroup",
