@@ -13,6 +13,9 @@ struct MaintainedFile {
 };
 const QList<MaintainedFile>& maintainedFiles();
 
+// The former main file, kept when a saved timetable or a disk copy is loaded.
+inline const QString SetAsideMainFile = QStringLiteral("TABLE_D.BAK");
+
 // The folder's file of that name in any letter case; empty when there is none.
 QString findIgnoringCase(const QString& folder, const QString& name);
 // That file, or the name in its own spelling when the folder has none.

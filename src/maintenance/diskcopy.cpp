@@ -46,7 +46,7 @@ MaintenanceResult restore(const QString& folder, const std::function<bool()>& co
     if (!(confirm && confirm()))
         return MaintenanceResult::cancelled();
     if (DbError e = replaceFiles({Replacement{source, DataFile::Main, dataFilePath(FileName::Main),
-                                              dataFilePath(QStringLiteral("TABLE_D.BAK"))}});
+                                              dataFilePath(SetAsideMainFile)}});
         e)
         return MaintenanceResult::failed(SavedTimetables::failureText(e, true), e);
     if (DbError e = reloadProgramValues(); e)

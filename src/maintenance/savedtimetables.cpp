@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "core/cellcode.h"
+#include "maintenance/datafilenames.h"
 #include "maintenance/restore.h"
 #include "maintenance/safecopy.h"
 #include "maintenance/maintenancetexts.h"
@@ -178,7 +179,7 @@ MaintenanceResult load(const QString& rawName, const std::function<bool()>& conf
     if (!(confirm && confirm()))
         return MaintenanceResult::cancelled();
     const QString main = dataFilePath(FileName::Main);
-    if (DbError e = replaceFiles({Replacement{copyPath(id), DataFile::Main, main, dataFilePath(QStringLiteral("TABLE_D.BAK"))}});
+    if (DbError e = replaceFiles({Replacement{copyPath(id), DataFile::Main, main, dataFilePath(SetAsideMainFile)}});
         e)
         return failed(e, true);
     if (DbError e = reloadProgramValues(); e)
