@@ -89,6 +89,15 @@ DbError replaceFiles(const QList<Replacement>& set, const CopyProgress& progress
         report(progress, i, 10);
     }
 
+    // A journal left by a crash would be played back into the new file after
+    // the rename: let the engine settle it on the former file first.
+    for (const Pending& p : files) {
+        if (p.targetExisted && QFileInfo::exists(p.r.target + QStringLiteral("-journal"))) {
+            Database settle;
+            settle.open(p.r.target);
+        }
+    }
+
     // Leftovers of a run cut off by a power failure are ours and stand for nothing.
     removeTemporaries(files);
     for (const Pending& p : files)
