@@ -18,6 +18,16 @@ int benchCommand(const QString& name, const QStringList& args)
         return benchConstruct(args);
     if (name == QLatin1String("exchange"))
         return benchExchange(args);
+    if (name == QLatin1String("check"))
+        return benchCheck(args);
+    if (name == QLatin1String("renumber"))
+        return benchRenumber(args);
+    if (name == QLatin1String("backup"))
+        return benchBackup(args);
+    if (name == QLatin1String("restore"))
+        return benchRestore(args);
+    if (name == QLatin1String("compact"))
+        return benchCompact(args);
     if (name == QLatin1String("print"))
         return benchPrint(args);
     return -1;

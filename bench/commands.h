@@ -11,6 +11,11 @@ int benchSample(const QStringList& args);
 int benchConstruct(const QStringList& args);
 int benchExchange(const QStringList& args);
 int benchPrint(const QStringList& args);
+int benchCheck(const QStringList& args);
+int benchRenumber(const QStringList& args);
+int benchBackup(const QStringList& args);
+int benchRestore(const QStringList& args);
+int benchCompact(const QStringList& args);
 
 // Runs the command called `name`; -1 when there is none of that name.
 int benchCommand(const QString& name, const QStringList& args);

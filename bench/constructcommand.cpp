@@ -148,6 +148,12 @@ int benchConstruct(const QStringList& args)
     ConstructionDriver driver(db, trace.observer(), trace.stages(a.noRepair ? RepairStages{} : programRepairStages()));
     driver.setLimits(a.limits);
     const RunResult r = driver.run();
+    if (r.end == RunEnd::Unplaceable) {
+        // Assignments without a class row: the run refused them before its first try.
+        for (const QString& line : r.unplaceable)
+            benchError(QStringLiteral("construct: ") + line);
+        return 2;
+    }
     if (r.end == RunEnd::Failed) {
         benchError(QStringLiteral("construct: database error ") + QString::number(r.error.number) + QStringLiteral(" ")
                    + r.error.text);

@@ -21,7 +21,12 @@ void usage()
                            " --landscape]\n"
                            "           WHAT: teachers | classes | waiting | PRINT_Fasels_Table | PRINT_Fasels_Table1 |"
                            " PRINT_SCHOOL_TABLE | PRINT_SCHOOL_TABLE_1 | CHECK_PRINT | TOL01DataError |"
-                           " TOL02TeacherReport | TOL03FaselReport | TOL04SchoolTable\n";
+                           " TOL02TeacherReport | TOL03FaselReport | TOL04SchoolTable\n"
+                           "       timetable-bench check DIR\n"
+                           "       timetable-bench renumber DIR\n"
+                           "       timetable-bench backup DIR TO [--overwrite]\n"
+                           "       timetable-bench restore DIR FROM\n"
+                           "       timetable-bench compact DIR\n";
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "check/unplaceableassignments.h"
 #include "construct/activitystage.h"
 #include "construct/failurereport.h"
 #include "construct/finalcheck.h"
@@ -207,6 +208,18 @@ RunResult ConstructionDriver::run()
     if (m_limits.seed)
         seedProgramRandom(*m_limits.seed);
 
+    // -- Assignments without a class row can never be placed: no try would end. --
+    {
+        QList<UnplaceableAssignment> unplaceable;
+        m_error = findUnplaceableAssignments(m_db, unplaceable);
+        if (m_error.failed() || !unplaceable.isEmpty()) {
+            RunResult r = finish(m_error.failed() ? RunEnd::Failed : RunEnd::Unplaceable, false);
+            for (const UnplaceableAssignment& u : unplaceable)
+                r.unplaceable << unplaceableText(u);
+            return r;
+        }
+    }
+    // -- end --
     m_error = loadRunModel(m_db, m_model, programValues().schoolMaxDay, programValues().schoolMaxClass);
     if (m_error.failed())
         return finish(RunEnd::Failed, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ enum class RunEnd {
     Stopped,        // the user stopped the run or closed the screen
     LimitReached,   // the caller's limit of tries or seconds
     Failed,         // a database error (RunResult::error)
+    Unplaceable,    // before the first try: assignments without a class row (RunResult::unplaceable)
 };
 
 struct RunLimits {
@@ -38,6 +40,7 @@ struct RunResult {
     int placed = 0;                     // COURSE_TAKE of section rows
     int remaining = 0;                  // lessons still missing
     std::vector<double> tryMilliseconds;
+    QStringList unplaceable;            // RunEnd::Unplaceable: one line per assignment
 };
 
 // Captions the driver shows after its stages.

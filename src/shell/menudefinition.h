@@ -30,3 +30,6 @@ const MenuItem* findMenuItem(const QString& name);
 
 // The keyboard shortcut that reaches the hidden bell-times entry TIME_SETUP.
 inline const QString TimeSetupShortcut = QStringLiteral("Ctrl+Shift+T");
+// The shortcuts that reach the hidden saved-timetable entries.
+inline const QString SaveTableShortcut = QStringLiteral("Ctrl+Shift+S");
+inline const QString SaveOnDiskShortcut = QStringLiteral("Ctrl+Shift+D");

@@ -3,6 +3,8 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSqlRecord>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,7 +17,29 @@ QString nextConnectionName()
     static QAtomicInt counter;
     return QStringLiteral("timetable-%1").arg(counter.fetchAndAddRelaxed(1));
 }
+
+// Open connections per file, keyed by the file's canonical path so that two
+// spellings of one file (a link, "..", letter case kept) count together.
+QMutex connectionsMutex;
+QHash<QString, int>& connectionCounts()
+{
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+QString fileKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
 }  // namespace
+
+int Database::openConnections(const QString& path)
+{
+    QMutexLocker lock(&connectionsMutex);
+    return connectionCounts().value(fileKey(path), 0);
+}
 
 Database::~Database()
 {
@@ -46,6 +70,11 @@ DbError Database::open(const QString& path, OpenMode mode)
         }
         registerArabicCollation(db);
     }
+    {
+        m_fileKey = fileKey(path);
+        QMutexLocker lock(&connectionsMutex);
+        ++connectionCounts()[m_fileKey];
+    }
     // The first real read tells a file that is not a database from a sound one.
     if (DbError e = exec(QStringLiteral("PRAGMA foreign_keys = ON")); e) {
         close();
@@ -72,6 +101,13 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(m_connection);
     m_connection.clear();
+    if (!m_fileKey.isEmpty()) {
+        QMutexLocker lock(&connectionsMutex);
+        auto it = connectionCounts().find(m_fileKey);
+        if (it != connectionCounts().end() && --*it <= 0)
+            connectionCounts().erase(it);
+        m_fileKey.clear();
+    }
 }
 
 bool Database::isOpen() const
@@ -151,10 +187,11 @@ qint64 Database::lastInsertId()
     return scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
 }
 
-DbError Database::verify()
+DbError Database::verify(Check check)
 {
     QList<QVariantList> rows;
-    if (DbError e = select(QStringLiteral("PRAGMA quick_check"), {}, rows); e)
+    const QString pragma = check == Check::Full ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check");
+    if (DbError e = select(pragma, {}, rows); e)
         return e;
     if (rows.size() == 1 && rows.first().value(0).toString() == QLatin1String("ok"))
         return {};

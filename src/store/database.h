@@ -39,12 +39,19 @@ public:
     QSqlDatabase handle() const;
     QString connectionName() const { return m_connection; }
 
-    // Does the file hold a sound database? Runs the engine's integrity check.
-    DbError verify();
+    enum class Check { Quick, Full };
+    // Does the file hold a sound database? Runs the engine's integrity check:
+    // Quick looks at the pages, Full also at every index against its table.
+    DbError verify(Check check = Check::Quick);
+
+    // How many open connections of this process hold the file at `path`
+    // (a screen that is open holds one).
+    static int openConnections(const QString& path);
 
 private:
     QString m_connection;
     QString m_path;
+    QString m_fileKey;  // the file as counted by openConnections()
 };
 
 // Begins a transaction; rolls it back on destruction unless committed.

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <filesystem>
+#include <system_error>
 
 #include "store/database.h"
 
@@ -16,7 +18,8 @@ DbError compact(const QString& source, const QString& target)
     Database db;
     if (DbError e = db.open(source); e)
         return e;
-    return db.exec(QStringLiteral("VACUUM INTO ?"), {target});
+    // The engine resolves a relative name against its own working folder: hand it the whole path.
+    return db.exec(QStringLiteral("VACUUM INTO ?"), {QFileInfo(target).absoluteFilePath()});
 }
 
 namespace {
@@ -138,11 +141,35 @@ RepairReport repair(const QString& path, DataFile kind)
             db.exec(QStringLiteral("INSERT INTO main.INITIAL_SCHOOL_VALUE DEFAULT VALUES"));
         db.exec(QStringLiteral("DETACH DATABASE damaged"));
     }
+    // The fresh file must be sound before it takes the damaged one's place.
+    {
+        Database check;
+        DbError e = check.open(fresh);
+        if (!e)
+            e = check.verify(Database::Check::Full);
+        if (e) {
+            check.close();
+            QFile::remove(fresh);
+            report.error = e;
+            return report;
+        }
+    }
+    // The damaged original is set aside by a copy, so the file's name never
+    // stands empty; the rename over it is atomic.
     report.damagedCopy = freeName(path + QStringLiteral(".DAMAGED"));
-    if (!QFile::rename(path, report.damagedCopy) || !QFile::rename(fresh, path)) {
+    std::error_code ec;
+    if (!QFile::copy(path, report.damagedCopy)) {
+        QFile::remove(fresh);
         report.error = DbError::make(EngineError::DiskError, path);
-        if (!QFileInfo::exists(path))
-            QFile::rename(report.damagedCopy, path);
+        report.damagedCopy.clear();
+        return report;
+    }
+    std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(path).toStdString(), ec);
+    if (ec) {
+        QFile::remove(fresh);
+        QFile::remove(report.damagedCopy);
+        report.damagedCopy.clear();
+        report.error = DbError::make(EngineError::DiskError, path);
     }
     return report;
 }

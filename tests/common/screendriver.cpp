@@ -14,6 +14,8 @@ void ScreenDriver::registerEveryScreen()
         registerManualScreens();
         registerPrintScreens();
         registerWaitingScreens();
+        registerCheckScreens();
+        registerMaintenanceScreens();
         return true;
     }();
     (void)registered;

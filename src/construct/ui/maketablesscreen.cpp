@@ -13,6 +13,7 @@
 
 #include "construct/constructiondriver.h"
 #include "construct/failurereport.h"
+#include "check/unplaceableassignments.h"
 #include "construct/improvementrun.h"
 #include "construct/teachercheck.h"
 #include "construct/ui/teachererrorlist.h"
@@ -333,6 +334,8 @@ void MakeTablesScreen::endJob(bool quiet)
             inform(unexpectedErrorText(error.number));
         else if (job == Job::Run && outcome->run.end == RunEnd::Success)
             inform(successText());
+        else if (job == Job::Run && outcome->run.end == RunEnd::Unplaceable)
+            inform(unplaceableRunText(outcome->run.unplaceable));
         else if (job == Job::Improve)
             inform(improvementMessage(outcome->pass.outcome));
         else if (job == Job::Check)

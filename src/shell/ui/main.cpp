@@ -44,6 +44,8 @@ int main(int argc, char** argv)
     registerPrintScreens();
     installPreviewOutput();
     registerWaitingScreens();
+    registerCheckScreens();
+    registerMaintenanceScreens();
 
     SplashWindow splash([] {
         auto* window = new MainWindow;

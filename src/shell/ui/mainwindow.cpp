@@ -114,6 +114,18 @@ void MainWindow::buildMenu()
     timeSetup->setShortcutContext(Qt::WindowShortcut);
     connect(timeSetup, &QAction::triggered, this, [this] { runEntry(*findMenuItem(QStringLiteral("TIME_SETUP"))); });
     addAction(timeSetup);
+    // The same for the hidden saved-timetable entries.
+    const std::pair<const char*, const QString*> hiddenEntries[] = {{"SAVE_LOAD_TABLE_MENU", &SaveTableShortcut},
+                                                                    {"SAVE_ON_DISK_MENU", &SaveOnDiskShortcut}};
+    for (const auto& [entry, keys] : hiddenEntries) {
+        auto* action = new QAction(this);
+        const QString name = QString::fromLatin1(entry);
+        action->setObjectName(name + QStringLiteral("_SHORTCUT"));
+        action->setShortcut(QKeySequence(*keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, name] { runEntry(*findMenuItem(name)); });
+        addAction(action);
+    }
 }
 
 void MainWindow::runEntry(const MenuItem& item)

@@ -24,3 +24,5 @@ void registerResultsScreens();
 void registerManualScreens();
 void registerPrintScreens();
 void registerWaitingScreens();
+void registerCheckScreens();
+void registerMaintenanceScreens();

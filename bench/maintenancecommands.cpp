@@ -1,0 +1,73 @@
+#include <QFileInfo>
+
+#include "bench/commands.h"
+#include "maintenance/backup.h"
+#include "maintenance/compaction.h"
+#include "maintenance/restore.h"
+#include "store/programvalues.h"
+
+// backup, restore and compact: the maintenance operations of the program, with
+// no questions (a backup overwrites only with --overwrite).
+
+namespace {
+
+bool useProgramFolder(const QString& command, const QString& folder)
+{
+    if (!QFileInfo(folder).isDir()) {
+        benchError(command + QStringLiteral(": no such folder: ") + folder);
+        return false;
+    }
+    setProgramFolder(folder);
+    return true;
+}
+
+int finish(const QString& command, const MaintenanceResult& r)
+{
+    for (const QString& note : r.notes)
+        benchOutput(note);
+    if (r.ok()) {
+        benchOutput(r.message);
+        return 0;
+    }
+    benchError(command + QStringLiteral(": ")
+               + (r.end == MaintenanceResult::End::Cancelled ? QStringLiteral("the folder holds a backup already (--overwrite replaces it)")
+                                                             : r.message));
+    return 2;
+}
+
+}  // namespace
+
+int benchBackup(const QStringList& args)
+{
+    QStringList plain = args;
+    const bool overwrite = plain.removeAll(QStringLiteral("--overwrite")) > 0;
+    if (plain.size() != 2 || plain[0].startsWith(QLatin1Char('-')) || plain[1].startsWith(QLatin1Char('-'))) {
+        benchError(QStringLiteral("backup takes a data folder and a target folder"));
+        return 2;
+    }
+    if (!useProgramFolder(QStringLiteral("backup"), plain[0]))
+        return 2;
+    return finish(QStringLiteral("backup"), backupFiles(plain[1], [overwrite] { return overwrite; }));
+}
+
+int benchRestore(const QStringList& args)
+{
+    if (args.size() != 2 || args[0].startsWith(QLatin1Char('-')) || args[1].startsWith(QLatin1Char('-'))) {
+        benchError(QStringLiteral("restore takes a data folder and the folder of the backup"));
+        return 2;
+    }
+    if (!useProgramFolder(QStringLiteral("restore"), args[0]))
+        return 2;
+    return finish(QStringLiteral("restore"), restoreFiles(args[1]));
+}
+
+int benchCompact(const QStringList& args)
+{
+    if (args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) {
+        benchError(QStringLiteral("compact takes a data folder"));
+        return 2;
+    }
+    if (!useProgramFolder(QStringLiteral("compact"), args[0]))
+        return 2;
+    return finish(QStringLiteral("compact"), compactProgramFiles());
+}

@@ -1,0 +1,124 @@
+#include "check/ui/checkallvalue.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "check/entereddatacheck.h"
+#include "core/messages.h"
+#include "shell/ui/waitcursor.h"
+#include "store/datafiles.h"
+
+namespace {
+CheckAllValue::PathPicker& picker()
+{
+    static CheckAllValue::PathPicker p = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("حفظ"), QString(), QStringLiteral("*.txt"));
+    };
+    return p;
+}
+}  // namespace
+
+void CheckAllValue::setSavePathPicker(PathPicker p)
+{
+    picker() = std::move(p);
+}
+
+CheckAllValue::CheckAllValue(QWidget* parent)
+    : ScreenPattern(QStringLiteral("CHECK_ALL_VALUE"), QStringLiteral("جدول فحص البيانات المدخلة"), 8895, parent)
+{
+    openMain(m_db);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("LIST_MSG"));
+    m_list->setMinimumHeight(pixels(5000));
+
+    auto* run = makeExecuteButton(QStringLiteral("Command1"), QStringLiteral("فحص"));
+    m_print = new QPushButton(QStringLiteral("طباعة"), this);
+    m_print->setObjectName(QStringLiteral("PRINT_C"));
+    m_print->setVisible(false);
+    m_save = new QPushButton(QStringLiteral("حفظ"), this);
+    m_save->setObjectName(QStringLiteral("SAVE_LIST"));
+    m_save->setVisible(false);
+    auto* exit = makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(run);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_save);
+    buttons->addStretch();
+    buttons->addWidget(exit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+
+    connect(run, &QPushButton::clicked, this, &CheckAllValue::runCheck);
+    connect(m_print, &QPushButton::clicked, this, &CheckAllValue::printList);
+    connect(m_save, &QPushButton::clicked, this, &CheckAllValue::saveList);
+    connect(exit, &QPushButton::clicked, this, &CheckAllValue::closeScreen);
+    fixSize();
+}
+
+QStringList CheckAllValue::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < m_list->count(); ++i)
+        out << m_list->item(i)->text();
+    return out;
+}
+
+void CheckAllValue::runCheck()
+{
+    QStringList found;
+    {
+        WaitCursor wait;
+        m_print->setVisible(false);
+        m_save->setVisible(false);
+        m_list->clear();
+        if (!m_db.isOpen() && !openMain(m_db))
+            return;
+        if (DbError e = checkEnteredData(m_db, found); e) {
+            reportUnexpected(e);
+            return;
+        }
+        m_list->addItems(found);
+        m_print->setVisible(static_cast<bool>(errorListPrinter()));
+        m_save->setVisible(true);
+    }
+    inform(checkDoneText());
+}
+
+void CheckAllValue::printList()
+{
+    WaitCursor wait;
+    {
+        Database print;
+        DbError e = openDataFile(print, FileName::Print);
+        if (!e)
+            e = writeErrorList(print, lines());
+        if (e) {
+            reportUnexpected(e);
+            return;
+        }
+    }
+    if (errorListPrinter())
+        errorListPrinter()();
+}
+
+void CheckAllValue::saveList()
+{
+    const QString path = picker()(this);
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        for (const QString& line : lines())
+            file.write(line.toUtf8() + '\n');
+        if (file.commit())
+            return;
+    }
+    inform(QStringLiteral("تعذر حفظ القائمة في الملف") + QLatin1Char('\n') + path);
+}

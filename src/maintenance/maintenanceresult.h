@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "store/dberror.h"
+
+// How a maintenance operation ended, with what the user is told.
+struct MaintenanceResult {
+    enum class End { Done, Cancelled, Refused, Failed };
+    End end = End::Failed;
+    QString message;     // the success text, or why it was refused or failed
+    QStringList notes;   // shown before the message (a file that was repaired)
+    DbError error;       // the underlying failure, when there is one
+
+    bool ok() const { return end == End::Done; }
+    static MaintenanceResult done(const QString& text) { return {End::Done, text, {}, {}}; }
+    static MaintenanceResult cancelled() { return {End::Cancelled, {}, {}, {}}; }
+    static MaintenanceResult refused(const QString& text, const DbError& e = {}) { return {End::Refused, text, {}, e}; }
+    static MaintenanceResult failed(const QString& text, const DbError& e) { return {End::Failed, text, {}, e}; }
+};
