@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "construct/completionschedule.h"
 #include "construct/repairhooks.h"
 #include "construct/runmodel.h"
 #include "store/dberror.h"
@@ -19,6 +21,7 @@ enum class RunEnd {
     Stopped,        // the user stopped the run or closed the screen
     LimitReached,   // the caller's limit of tries or seconds
     Failed,         // a database error (RunResult::error)
+    Impossible,     // the completion search proved that no timetable exists (RunResult::diagnosis)
 };
 
 struct RunLimits {
@@ -27,6 +30,7 @@ struct RunLimits {
     // Runs exactly this many tries whatever they give (for measuring); 0: off.
     int exactTries = 0;
     std::optional<std::uint64_t> seed;  // reseeds the program's generator before the first try
+    bool stagesOnly = false;            // tries only, never the completion search
 };
 
 struct RunResult {
@@ -38,6 +42,11 @@ struct RunResult {
     int placed = 0;                     // COURSE_TAKE of section rows
     int remaining = 0;                  // lessons still missing
     std::vector<double> tryMilliseconds;
+    bool bySearch = false;              // the completion search made the timetable
+    QStringList diagnosis;              // why no timetable exists (RunEnd::Impossible)
+    int searches = 0;                   // completion searches run
+    int pairsGivenUp = 0;               // of the search's timetable
+    int teacherDaysOver = 0;            // of the search's timetable
 };
 
 // Captions the driver shows after its stages.
@@ -88,4 +97,6 @@ private:
     int m_tries = 0;
     DbError m_error;
     std::vector<double> m_tryMs;
+    CompletionSchedule m_search;
+    CompletionOutcome m_searched;
 };
