@@ -151,14 +151,22 @@ void CompletionEncoding::addOccupancy()
     // Implied counts that the solver cannot find by itself: a section (a
     // teacher) leaves at most as many of its reachable slots empty as it has
     // slots beyond its lessons. In a full week every slot must be taken.
+    // With the diagnosis the counts hold only under their groups, so the
+    // implied count holds while every count of the section (teacher) does.
     std::map<int, int> sectionNeed, teacherNeed;
+    std::map<int, std::vector<int>> sectionCounts, teacherCounts;
     for (int i : m_assignments) {
         const Assignment& a = m_model.assignments[i];
         sectionNeed[a.section] += a.need();
         teacherNeed[a.teacher] += a.need();
+        if (m_diagnose) {
+            const int count = groupLiteral(ConditionGroup::WeeklyCount, -1, -1, -1, i);
+            sectionCounts[a.section].push_back(count);
+            teacherCounts[a.teacher].push_back(count);
+        }
     }
     auto slack = [this](const std::map<std::pair<int, int>, std::vector<int>>& byOwner,
-                        const std::map<int, int>& need) {
+                        const std::map<int, int>& need, const std::map<int, std::vector<int>>& counts) {
         std::map<int, std::vector<int>> empties;
         for (const auto& [key, lits] : byOwner) {
             const int empty = m_w.newVar();
@@ -170,14 +178,22 @@ void CompletionEncoding::addOccupancy()
         for (const auto& [owner, list] : empties) {
             const auto it = need.find(owner);
             const int spare = int(list.size()) - (it == need.end() ? 0 : it->second);
-            if (spare < int(list.size()))
-                m_w.atMost(m_w.totalizer(list, std::max(0, spare) + 1), spare);
+            if (spare >= int(list.size()))
+                continue;
+            int guard = 0;
+            if (m_diagnose) {
+                guard = m_w.newVar();
+                std::vector<int> c{guard};
+                if (const auto g = counts.find(owner); g != counts.end())
+                    for (int count : g->second)
+                        c.push_back(-count);
+                m_w.clause(c);
+            }
+            m_w.atMost(m_w.totalizer(list, std::max(0, spare) + 1), spare, guard);
         }
     };
-    if (!m_diagnose) {
-        slack(bySection, sectionNeed);
-        slack(byTeacher, teacherNeed);
-    }
+    slack(bySection, sectionNeed, sectionCounts);
+    slack(byTeacher, teacherNeed, teacherCounts);
 }
 
 void CompletionEncoding::addTeacherLimits()

@@ -203,6 +203,8 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     // in a short time of its own, as few pairs given up as it can, then as
     // few teacher-days over the limits.
     const int answer = c.solve({});
+    if (qEnvironmentVariableIsSet("TT_SEARCH_DEBUG"))
+        qWarning("search: answer %d after %.3f s at %.3f", answer, SearchClock::now() - start, SearchClock::now());
     if (answer == 10 && c.pairsGivenUp > 0) {
         clock.setSlice(QualitySeconds / 2);
         c.minimize(e.pairsGivenUp, {});
