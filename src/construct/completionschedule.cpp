@@ -10,7 +10,7 @@ CompletionOutcome CompletionSchedule::run(RunContext& ctx, int tries, double ela
         ++m_faults;
         qWarning("completion search: its timetable failed the checks; the tries go on");
     }
-    m_nextTries = tries * 2;
+    m_nextTries = tries + 1;
     m_nextSeconds = 2 * (elapsed + o.seconds);
     m_budget *= 2;
     return o;

@@ -5,17 +5,18 @@
 class RunContext;
 
 // When the driver runs the completion search, and for how long: after a try
-// that left lessons, once the run has made FirstTries tries or spent
-// FirstSeconds, with a budget of FirstBudget seconds. A search that ends
+// that left lessons, once the run has made FirstTries tries and spent
+// FirstSeconds (the tries are the fastest way on schools they finish), with a
+// budget of FirstBudget seconds. A search that ends
 // undecided lets the tries go on; the next one comes after as many tries
 // again, with twice the budget.
 class CompletionSchedule {
 public:
-    static constexpr int FirstTries = 3;
+    static constexpr int FirstTries = 2;
     static constexpr double FirstSeconds = 0.3;
     static constexpr double FirstBudget = 5.0;
 
-    bool due(int tries, double elapsed) const { return tries >= m_nextTries || elapsed >= m_nextSeconds; }
+    bool due(int tries, double elapsed) const { return tries >= m_nextTries && elapsed >= m_nextSeconds; }
     CompletionOutcome run(RunContext& ctx, int tries, double elapsed);
 
     int searches() const { return m_searches; }

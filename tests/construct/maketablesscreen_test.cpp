@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
@@ -164,6 +165,27 @@ TEST(MakeTablesScreen, TheFailureQuestionAndGivingUp)
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(control<QPushButton>(screen, "THINKING")->isEnabled());
     EXPECT_EQ(sectionRows(folder.main()), 1);
+}
+
+TEST(MakeTablesScreen, NoTimetableAtAllShowsWhyInsteadOfTheFailureQuestion)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), false);
+    ScriptedMessages messages;
+    messages.answer({Messages::Ok, Messages::Ok, Messages::Ok, Messages::Ok, Messages::Ok, Messages::Ok});
+    MakeTablesScreen screen;
+    control<QCheckBox>(screen, "CHECK_ALARM")->setChecked(false);
+    control<QPushButton>(screen, "THINKING")->click();
+
+    auto* list = control<QListWidget>(screen, "DIAGNOSIS_LIST");
+    ASSERT_GT(list->count(), 1);
+    bool namesCourse = false;
+    for (int i = 0; i < list->count(); ++i)
+        namesCourse = namesCourse || list->item(i)->text().contains(Math);
+    EXPECT_TRUE(namesCourse);
+    EXPECT_EQ(messages.questions.size(), 1);   // the first confirmation only
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(control<QPushButton>(screen, "THINKING")->isEnabled());
 }
 
 TEST(MakeTablesScreen, ClosingTheScreenEndsAnEndlessRunCleanly)

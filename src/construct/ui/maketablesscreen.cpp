@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -154,6 +155,11 @@ void MakeTablesScreen::build()
     for (QPushButton* b : {m_thinking, m_stopRun, m_improve, m_check, m_exit})
         buttons->addWidget(b);
     panel->addLayout(buttons);
+    // Why no timetable exists, when the completion search proved it.
+    m_diagnosis = new QListWidget(this);
+    m_diagnosis->setObjectName(QStringLiteral("DIAGNOSIS_LIST"));
+    m_diagnosis->setFixedHeight(90);
+    panel->addWidget(m_diagnosis);
 
     connect(m_thinking, &QPushButton::clicked, this, &MakeTablesScreen::think);
     connect(m_stopRun, &QPushButton::clicked, this, [this] { requestStop(); });
@@ -202,6 +208,7 @@ void MakeTablesScreen::think()
     }
 
     m_stop = false;
+    m_diagnosis->clear();
     setRunning(true);
     m_sinceEvents.start();
     ConstructionDriver driver(m_db, *this);
@@ -215,6 +222,9 @@ void MakeTablesScreen::think()
         break;
     case RunEnd::Failed:
         inform(unexpectedErrorText(result.error.number));
+        break;
+    case RunEnd::Impossible:
+        m_diagnosis->addItems(result.diagnosis);
         break;
     case RunEnd::GaveUp:
     case RunEnd::Stopped:

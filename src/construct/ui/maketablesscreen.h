@@ -76,6 +76,7 @@ private:
     QPushButton* m_exit = nullptr;
     QPushButton* m_improve = nullptr;
     QPushButton* m_check = nullptr;
+    class QListWidget* m_diagnosis = nullptr;
     QSpinBox* m_maxDayBox = nullptr;
     QLabel* m_maxDay = nullptr;
     QSpinBox* m_maxClassBox = nullptr;
