@@ -11,7 +11,7 @@ CompletionOutcome CompletionSchedule::run(RunContext& ctx, int tries, double ela
         qWarning("completion search: its timetable failed the checks; the tries go on");
     }
     m_nextTries = tries + 1;
-    m_nextSeconds = 2 * (elapsed + o.seconds);
-    m_budget *= 2;
+    m_nextSeconds = elapsed;
+    m_budget *= 1.5;
     return o;
 }

@@ -15,6 +15,8 @@
 
 // Time the search spends on the quality of a timetable it has found.
 constexpr double QualitySeconds = 1.0;
+// Time the diagnosis may take once the school is proved to have no timetable.
+constexpr double DiagnosisSeconds = 20.0;
 
 QString completionCaption()
 {
@@ -203,8 +205,6 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     // in a short time of its own, as few pairs given up as it can, then as
     // few teacher-days over the limits.
     const int answer = c.solve({});
-    if (qEnvironmentVariableIsSet("TT_SEARCH_DEBUG"))
-        qWarning("search: answer %d after %.3f s at %.3f", answer, SearchClock::now() - start, SearchClock::now());
     if (answer == 10 && c.pairsGivenUp > 0) {
         clock.setSlice(QualitySeconds / 2);
         c.minimize(e.pairsGivenUp, {});
@@ -218,7 +218,11 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
         if (answer != 20)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why.
-        const DiagnosisResult d = diagnoseTimetable(m, ctx.options(), clock);
+        // A proved answer is worth its own time: the diagnosis has a budget of its own.
+        SearchClock diagnosisClock([&ctx] { return ctx.keepRunning(); }, DiagnosisSeconds);
+        const DiagnosisResult d = diagnoseTimetable(m, ctx.options(), diagnosisClock);
+        if (diagnosisClock.stopped())
+            return end(CompletionOutcome::Stopped);
         if (d.answer != DiagnosisResult::Impossible)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         out.diagnosis = d.lines;

@@ -53,11 +53,7 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     for (const CompletionEncoding::Lesson& l : encoding.lessons)
         solver.phase(-l.var);
 
-    if (qEnvironmentVariableIsSet("TT_SEARCH_DEBUG"))
-        qWarning("diagnosis built at %.3f", SearchClock::now());
     const int first = solveUnder(solver, encoding.groups);
-    if (qEnvironmentVariableIsSet("TT_SEARCH_DEBUG"))
-        qWarning("diagnosis first %d at %.3f, core %zu", first, SearchClock::now(), failedOf(solver, encoding.groups).size());
     if (first == 10) {
         result.answer = DiagnosisResult::Possible;
         return result;
@@ -75,8 +71,6 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
         std::vector<ConditionGroup> trial = core;
         trial.erase(trial.begin() + long(i));
         const int answer = solveUnder(solver, trial);
-        if (qEnvironmentVariableIsSet("TT_SEARCH_DEBUG"))
-            qWarning("shrink %zu of %zu: %d at %.3f", i, core.size(), answer, SearchClock::now());
         if (answer == 20) {
             // Still impossible without it: keep it out, and whatever else the solver did not need.
             std::vector<ConditionGroup> failed = failedOf(solver, trial);

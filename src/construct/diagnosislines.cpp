@@ -61,13 +61,11 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
 
     // Weekly counts: by section when they are all one section's, else by teacher.
     std::map<int, std::vector<int>> countsBySection, countsByTeacher;
-    int counts = 0;
     for (const ConditionGroup& g : groups)
         if (g.kind == ConditionGroup::WeeklyCount) {
             const Assignment& a = m.assignments[g.assignment];
             countsBySection[a.section].push_back(g.assignment);
             countsByTeacher[a.teacher].push_back(g.assignment);
-            ++counts;
         }
     if (countsBySection.size() == 1 && countsBySection.begin()->second.size() > 1 && countsByTeacher.size() > 1) {
         const int section = countsBySection.begin()->first;
@@ -173,6 +171,5 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
         help = QStringLiteral("يساعد أن توزع حصص %1 على أيام أكثر").arg(m.courseName(dayMax.begin()->first.first));
     if (!help.isEmpty())
         lines << help;
-    (void)counts;
     return lines;
 }
