@@ -53,7 +53,14 @@ void CompletionEncoding::build()
         addAssignmentCounts(i, pairs);
     }
     addOccupancy();
-    addTeacherLimits();
+    if (m_diagnose || m_rules.limitsHard())
+        addTeacherLimits();
+}
+
+void CompletionEncoding::addSoftLimits()
+{
+    if (!m_limitsAdded)
+        addTeacherLimits();
 }
 
 void CompletionEncoding::addLessons(int assignment)
@@ -198,6 +205,7 @@ void CompletionEncoding::addOccupancy()
 
 void CompletionEncoding::addTeacherLimits()
 {
+    m_limitsAdded = true;
     // Per teacher and slot, the literals that put a lesson there.
     std::map<std::pair<int, int>, std::vector<int>> byTeacher;
     for (const Lesson& l : lessons) {

@@ -52,6 +52,10 @@ public:
 
     CompletionEncoding(CnfWriter& writer, const RunModel& model, const CompletionRules& rules, bool diagnose);
     void build();
+    // The teachers' soft limits, added once a timetable is found (strict
+    // limits and the diagnosis have them from the start): a first answer
+    // comes faster without them.
+    void addSoftLimits();
 
     std::vector<Lesson> lessons;
     std::vector<int> pairsGivenUp;   // one literal per pair the pair stage would try
@@ -71,6 +75,7 @@ private:
     const RunModel& m_model;
     const CompletionRules& m_rules;
     bool m_diagnose;
+    bool m_limitsAdded = false;
     std::vector<int> m_assignments;
     std::vector<std::vector<int>> m_lessonsOf;
     std::map<std::tuple<int, int, int, int, int>, int> m_groupIndex;   // per assignment index: indices into lessons

@@ -209,9 +209,16 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
         clock.setSlice(QualitySeconds / 2);
         c.minimize(e.pairsGivenUp, {});
     }
-    if (answer == 10 && c.daysOver > 0) {
+    if (answer == 10) {
         clock.setSlice(QualitySeconds / 2);
-        c.minimize(e.daysOver, {});
+        e.addSoftLimits();
+        // The answer again, now with its teacher-days over counted.
+        if (c.solve({}) == 10) {
+            if (c.daysOver > 0)
+                c.minimize(e.daysOver, {});
+        } else {
+            c.daysOver = -1;   // not known: out of time
+        }
     }
     clock.setSlice(0);
     if (!c.found) {

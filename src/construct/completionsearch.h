@@ -17,7 +17,7 @@ struct CompletionOutcome {
     Answer answer = Undecided;
     QStringList diagnosis;
     int pairsGivenUp = 0;      // pairs the pair stage would try that the timetable does not hold
-    int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits
+    int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits; -1: not counted
     double seconds = 0;
 };
 
