@@ -131,8 +131,10 @@ TEST(CompletionSearch, TheOverrideBoxesChangeWhatTheSearchMayUse)
         run.boxes.deleteCourseRules = c.courseRules;
         const CompletionOutcome o = runCompletionSearch(run.context(), 30);
         EXPECT_EQ(o.answer, c.answer) << c.courseRules;
-        if (o.answer == CompletionOutcome::Impossible)
-            EXPECT_TRUE(o.diagnosis.join(QLatin1Char('\n')).contains(Math)) << o.diagnosis.join(QLatin1Char('\n')).toStdString();
+        if (o.answer == CompletionOutcome::Impossible) {
+            EXPECT_TRUE(o.diagnosis.join(QLatin1Char('\n')).contains(Math))
+                << o.diagnosis.join(QLatin1Char('\n')).toStdString();
+        }
     }
 
     // Pairs: a teacher suited to periods 1 and 3 only; a pair stands on the
@@ -233,9 +235,10 @@ TEST(CompletionSearch, EveryPlantedFaultIsProvedAndNamed)
         const QString teacher = fault.value(QStringLiteral("teacher")).toString();
         if (kindText.startsWith(QLatin1String("teacher"))) {
             EXPECT_TRUE(all.contains(teacher)) << kind << all.toStdString();
-            for (const QString& line : lines)   // no other teacher
+            for (const QString& line : lines) {   // no other teacher
                 if (line.contains(QStringLiteral("المدرس ")))
                     EXPECT_TRUE(line.contains(teacher)) << kind << line.toStdString();
+            }
         } else if (kindText == QLatin1String("course-slots")) {
             EXPECT_TRUE(all.contains(fault.value(QStringLiteral("course")).toString())) << all.toStdString();
         } else {
