@@ -236,8 +236,8 @@ TEST(CompletionSearch, EveryPlantedFaultIsProvedAndNamed)
         if (kindText.startsWith(QLatin1String("teacher"))) {
             EXPECT_TRUE(all.contains(teacher)) << kind << all.toStdString();
             for (const QString& line : lines) {   // no other teacher
-                if (line.contains(QStringLiteral("المدرس ")))
-                    EXPECT_TRUE(line.contains(teacher)) << kind << line.toStdString();
+                EXPECT_TRUE(!line.contains(QStringLiteral("المدرس ")) || line.contains(teacher))
+                    << kind << line.toStdString();
             }
         } else if (kindText == QLatin1String("course-slots")) {
             EXPECT_TRUE(all.contains(fault.value(QStringLiteral("course")).toString())) << all.toStdString();
