@@ -137,6 +137,19 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
             continue;
         m_w.atMost(m_w.totalizer(lits, a.classMaxInDay + 1), a.classMaxInDay, dayGuard);
     }
+    // Implied: with at most the maximum on each other day, a day must hold
+    // the rest (so the solver sees at once that the lessons go one a day).
+    const int days = int(byDay.size());
+    int impliedGuard = 0;
+    if (m_diagnose) {
+        impliedGuard = m_w.newVar();
+        m_w.clause({impliedGuard, -countGuard, -dayGuard});
+    }
+    for (const auto& [day, lits] : byDay) {
+        const int least = need - a.classMaxInDay * (days - 1);
+        if (least > 0)
+            m_w.atLeast(m_w.totalizer(lits, least), least, impliedGuard);
+    }
 }
 
 void CompletionEncoding::addOccupancy()
