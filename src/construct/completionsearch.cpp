@@ -1,6 +1,7 @@
 #include "construct/completionsearch.h"
 
 #include <cadical.hpp>
+#include <memory>
 
 #include "construct/activitystage.h"
 #include "construct/cardinality.h"
@@ -197,7 +198,8 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     if (ctx.stopRequested())
         return end(CompletionOutcome::Stopped);
 
-    Completion c(m, ctx.options(), clock);
+    auto solver = std::make_unique<Completion>(m, ctx.options(), clock);
+    Completion& c = *solver;
     CompletionEncoding& e = c.encoding();
     const std::vector<bool> wanted = tryPlacement(tried, e);
     c.prefer(wanted);
@@ -225,6 +227,7 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
         if (answer != 20)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why.
+        solver.reset();   // its memory goes before the diagnosis builds its own
         // A proved answer is worth its own time: the diagnosis has a budget of its own.
         SearchClock diagnosisClock([&ctx] { return ctx.keepRunning(); }, DiagnosisSeconds);
         const DiagnosisResult d = diagnoseTimetable(m, ctx.options(), diagnosisClock);
