@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 #include "bench/commands.h"
@@ -74,6 +76,8 @@ bool parse(const QStringList& args, Arguments& out, QString& error)
             out.manual = true;
         } else if (a == QLatin1String("--alarm")) {
             out.alarm = true;
+        } else if (a == QLatin1String("--stages-only")) {
+            out.limits.stagesOnly = true;
         } else if (a == QLatin1String("--no-repair")) {
             out.noRepair = true;
         } else if (a == QLatin1String("--improve")) {
@@ -96,6 +100,27 @@ bool parse(const QStringList& args, Arguments& out, QString& error)
         return false;
     }
     return true;
+}
+
+// What the completion search did: who completed the timetable, whether none
+// exists and why, and the search's quality figures.
+QString searchJson(const RunResult& r)
+{
+    QJsonArray lines;
+    for (const QString& line : r.diagnosis)
+        lines.append(line);
+    QString json = QStringLiteral(", \"completed_by\":%1, \"impossible\":%2, \"searches\":%3, \"diagnosis\":%4")
+                       .arg(r.end != RunEnd::Success ? QStringLiteral("null")
+                                : r.bySearch          ? QStringLiteral("\"search\"")
+                                                      : QStringLiteral("\"stages\""))
+                       .arg(r.end == RunEnd::Impossible ? QStringLiteral("true") : QStringLiteral("false"))
+                       .arg(r.searches)
+                       .arg(QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)));
+    if (r.bySearch)
+        json += QStringLiteral(", \"pairs_given_up\":%1, \"teacher_days_over\":%2")
+                    .arg(r.pairsGivenUp)
+                    .arg(r.teacherDaysOver);
+    return json;
 }
 
 double median(std::vector<double> values)
@@ -182,6 +207,7 @@ int benchConstruct(const QStringList& args)
         for (const QString& p : problems)
             benchError(QStringLiteral("construct: ") + p);
     }
+    json += searchJson(r);
     if (a.improve && success) {
         QString improved;
         if (const DbError ie = improveAndReport(db, observer, a.maxDayAllowance, a.maxRunAllowance, improved); ie) {
@@ -193,5 +219,5 @@ int benchConstruct(const QStringList& args)
     }
     json += QLatin1Char('}');
     benchOutput(json);
-    return success ? 0 : 1;
+    return success ? 0 : r.end == RunEnd::Impossible ? 3 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "bench/commands.h"
+#include "bench/impossiblefault.h"
 #include "sample/schoolfolder.h"
 #include "sample/schoolgenerator.h"
 #include "sample/schoolwriter.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // Reads the options of `generate`; empty when they are sound, else what is wrong.
-QString readOptions(const QStringList& args, GeneratorOptions& o, QString& folder)
+QString readOptions(const QStringList& args, GeneratorOptions& o, QString& folder, QString& impossible)
 {
     bool sectionsGiven = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -40,6 +41,10 @@ QString readOptions(const QStringList& args, GeneratorOptions& o, QString& folde
             }
             if (!ok)
                 return QStringLiteral("%1: \"%2\" is not a number").arg(arg, value);
+        } else if (arg == QLatin1String("--impossible")) {
+            if (i + 1 >= args.size() || !impossibleFaultKinds().contains(args[i + 1]))
+                return QStringLiteral("--impossible needs one of: ") + impossibleFaultKinds().join(QStringLiteral(", "));
+            impossible = args[++i];
         } else if (arg == QLatin1String("--pairs")) {
             o.pairs = true;
         } else if (arg == QLatin1String("--activities")) {
@@ -75,7 +80,8 @@ int benchGenerate(const QStringList& args)
 {
     GeneratorOptions options;
     QString folder;
-    if (const QString problem = readOptions(args, options, folder); !problem.isEmpty()) {
+    QString impossible;
+    if (const QString problem = readOptions(args, options, folder, impossible); !problem.isEmpty()) {
         benchError(QStringLiteral("generate: ") + problem);
         return 2;
     }
@@ -83,22 +89,33 @@ int benchGenerate(const QStringList& args)
         benchError(QStringLiteral("generate: ") + problem);
         return 2;
     }
-    const GeneratedSchool made = SchoolGenerator::generate(options);
+    GeneratedSchool made = SchoolGenerator::generate(options);
     if (!made.ok()) {
         benchError(QStringLiteral("generate: ") + made.error);
         return made.refused ? 2 : 1;
+    }
+    QJsonObject fault;
+    if (!impossible.isEmpty()) {
+        QString problem;
+        fault = plantImpossibleFault(made, impossible, problem);
+        if (fault.isEmpty()) {
+            benchError(QStringLiteral("generate: ") + problem);
+            return 1;
+        }
     }
     if (DbError e = writeSchool(folder, made.school); e) {
         benchError(QStringLiteral("generate: cannot write the school (error %1): %2").arg(e.number).arg(e.text));
         return 1;
     }
-    const QJsonObject summary{
+    QJsonObject summary{
         {QStringLiteral("sections"), made.school.sectionCount()},
         {QStringLiteral("grades"), static_cast<int>(made.school.grades.size())},
         {QStringLiteral("teachers"), static_cast<int>(made.school.teachers.size())},
         {QStringLiteral("lessons"), made.school.basicLessons()},
         {QStringLiteral("seed"), seedValue(options.seed)},
     };
+    if (!fault.isEmpty())
+        summary.insert(QStringLiteral("impossible"), fault);
     benchOutput(QString::fromUtf8(QJsonDocument(summary).toJson(QJsonDocument::Compact)));
     return 0;
 }

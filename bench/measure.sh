@@ -2,7 +2,8 @@
 # Measures timetable-bench construct on generated schools: 10, 30 and 60
 # sections at tightness 0, 0.3 and 0.6 (5 days, 7 periods, pairs and
 # activities), seeds 1 .. 10. Per school: one run of 20 whole tries (time per
-# try and what each stage places), then one run capped at MAX seconds.
+# try and what each stage places), then one run capped at MAX seconds (the
+# tries, then the completion search when they leave lessons).
 #
 #   bench/measure.sh BENCH WORKDIR [MAX] [SEEDS]
 #
@@ -40,7 +41,7 @@ for line in open(sys.argv[1]):
     objs = re.findall(r'\{.*?\}(?=\s*\{|\s*$)', rest.strip())
     a, b = json.loads(objs[0]), json.loads(objs[1])
     rows.setdefault((int(n), t), []).append((int(s), a, b))
-print('sections tightness | success | median s | worst s | median tries | ms/try | last stage | left after L1 | left at end (mean, min) | failing seeds')
+print('sections tightness | success | by search | impossible | median s | worst s | median tries | ms/try | last stage | left after L1 | left at end (mean, min) | failing seeds')
 for (n, t), rs in sorted(rows.items()):
     ok = [b for _, _, b in rs if b['success']]
     secs = [b['seconds'] for b in ok]
@@ -51,9 +52,11 @@ for (n, t), rs in sorted(rows.items()):
     mspt = statistics.median(a['ms_per_try'] for _, a, _ in rs)
     l1 = statistics.mean(a['left_after_first_placement'] for _, a, _ in rs)
     fails = [(s, b) for s, _, b in rs if not b['success']]
-    end = [b['left_at_end_mean'] for _, b in fails]
-    endmin = [b['left_at_end_min'] for _, b in fails]
-    print(f"{n:3} {t:4} | {len(ok)}/{len(rs)} | "
+    end = [b['left_at_end_mean'] for _, b in fails if 'left_at_end_mean' in b]
+    endmin = [b['left_at_end_min'] for _, b in fails if 'left_at_end_min' in b]
+    by_search = sum(1 for b in ok if b.get('completed_by') == 'search')
+    proved = sum(1 for _, _, b in rs if b.get('impossible'))
+    print(f"{n:3} {t:4} | {len(ok)}/{len(rs)} | {by_search} | {proved} | "
           f"{statistics.median(secs) if secs else float('nan'):.3f} | {max(secs) if secs else float('nan'):.3f} | "
           f"{statistics.median(tries) if tries else '-'} | {mspt:.2f} | {stages} | {l1:.1f} | "
           f"{(statistics.mean(end) if end else float('nan')):.1f}, {min(endmin) if endmin else '-'} | "

@@ -186,6 +186,11 @@ RunResult ConstructionDriver::finish(RunEnd end, bool write)
     r.seconds = nowSeconds() - m_start;
     r.error = m_error;
     r.tryMilliseconds = m_tryMs;
+    r.bySearch = end == RunEnd::Success && m_searched.answer == CompletionOutcome::Complete;
+    r.diagnosis = m_searched.diagnosis;
+    r.searches = m_search.searches();
+    r.pairsGivenUp = m_searched.pairsGivenUp;
+    r.teacherDaysOver = m_searched.teacherDaysOver;
     if (write && !m_error.failed()) {
         m_error = writeRunModel(m_db, m_model);
         r.error = m_error;
@@ -205,6 +210,8 @@ RunResult ConstructionDriver::run()
     m_tries = 0;
     m_error = {};
     m_tryMs.clear();
+    m_search = {};
+    m_searched = {};
     if (m_limits.seed)
         seedProgramRandom(*m_limits.seed);
 
@@ -258,6 +265,21 @@ RunResult ConstructionDriver::run()
             if (findDoubleBooking(m_model) || !timetableProblems(m_model).isEmpty())
                 continue;
             return finish(RunEnd::Success, true);
+        }
+        // Lessons left: the exact completion search, once the tries have had their turn.
+        if (!m_limits.stagesOnly && m_search.due(m_tries, nowSeconds() - m_start)) {
+            m_searched = m_search.run(ctx, m_tries, nowSeconds() - m_start);
+            switch (m_searched.answer) {
+            case CompletionOutcome::Complete:
+                return finish(RunEnd::Success, true);
+            case CompletionOutcome::Impossible:
+                return finish(RunEnd::Impossible, true);
+            case CompletionOutcome::Stopped:
+                return finish(observer.timeUp ? RunEnd::LimitReached : RunEnd::Stopped, true);
+            case CompletionOutcome::Undecided:
+            case CompletionOutcome::Invalid:
+                break;
+            }
         }
         ctx.keepRunning();
         if (ctx.stopRequested())

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "construct/completionschedule.h"
 #include "construct/repairstages.h"
 #include "construct/runmodel.h"
 #include "store/dberror.h"
@@ -21,6 +22,7 @@ enum class RunEnd {
     LimitReached,   // the caller's limit of tries or seconds
     Failed,         // a database error (RunResult::error)
     Unplaceable,    // before the first try: assignments without a class row (RunResult::unplaceable)
+    Impossible,     // the completion search proved that no timetable exists (RunResult::diagnosis)
 };
 
 struct RunLimits {
@@ -29,6 +31,7 @@ struct RunLimits {
     // Runs exactly this many tries whatever they give (for measuring); 0: off.
     int exactTries = 0;
     std::optional<std::uint64_t> seed;  // reseeds the program's generator before the first try
+    bool stagesOnly = false;            // tries only, never the completion search
 };
 
 struct RunResult {
@@ -41,6 +44,11 @@ struct RunResult {
     int remaining = 0;                  // lessons still missing
     std::vector<double> tryMilliseconds;
     QStringList unplaceable;            // RunEnd::Unplaceable: one line per assignment
+    bool bySearch = false;              // the completion search made the timetable
+    QStringList diagnosis;              // why no timetable exists (RunEnd::Impossible)
+    int searches = 0;                   // completion searches run
+    int pairsGivenUp = 0;               // of the search's timetable
+    int teacherDaysOver = 0;            // of the search's timetable
 };
 
 // Captions the driver shows after its stages.
@@ -91,4 +99,6 @@ private:
     int m_tries = 0;
     DbError m_error;
     std::vector<double> m_tryMs;
+    CompletionSchedule m_search;
+    CompletionOutcome m_searched;
 };

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -72,16 +74,30 @@ TEST(ConstructCommand, ASuccessfulRunAndAStoppedOne)
     EXPECT_TRUE(r.contains(QStringLiteral("seconds")));
     EXPECT_EQ(resultTableProblems(folder.main()), QStringList());
     EXPECT_EQ(resultCounts(folder.main()).pairs, 4);
+    EXPECT_EQ(r.value(QStringLiteral("completed_by")).toString(), QStringLiteral("stages"));
+    EXPECT_EQ(r.value(QStringLiteral("impossible")).toBool(), false);
 
-    // Allowed nowhere: the run stops at its limit without a timetable.
+    // Allowed nowhere: the tries alone stop at their limit without a timetable.
     f.courseOnly(row, {});
     f.exec(QStringLiteral("UPDATE COURSE_IN_SCHOOL SET COURSE_TOGATHER = 0"));
-    ASSERT_EQ(runBench({QStringLiteral("construct"), folder.path(), QStringLiteral("--max-tries"), QStringLiteral("3")}, &out),
+    ASSERT_EQ(runBench({QStringLiteral("construct"), folder.path(), QStringLiteral("--max-tries"), QStringLiteral("3"),
+                        QStringLiteral("--stages-only")},
+                       &out),
               1);
     r = json(out);
     EXPECT_EQ(r.value(QStringLiteral("success")).toBool(), false);
     EXPECT_EQ(r.value(QStringLiteral("tries")).toInt(), 3);
     EXPECT_EQ(r.value(QStringLiteral("remaining")).toInt(), 6);
+    EXPECT_TRUE(r.value(QStringLiteral("completed_by")).isNull());
+
+    // With the completion search the run proves that no timetable exists and says why.
+    ASSERT_EQ(runBench({QStringLiteral("construct"), folder.path(), QStringLiteral("--max-seconds"), QStringLiteral("60")},
+                       &out),
+              3);
+    r = json(out);
+    EXPECT_EQ(r.value(QStringLiteral("success")).toBool(), false);
+    EXPECT_EQ(r.value(QStringLiteral("impossible")).toBool(), true);
+    EXPECT_TRUE(QJsonDocument(r.value(QStringLiteral("diagnosis")).toArray()).toJson().contains(Math.toUtf8()));
 
     ASSERT_EQ(runBench({QStringLiteral("construct"), folder.path(), QStringLiteral("--tries-only"), QStringLiteral("4"),
                         QStringLiteral("--no-repair")},

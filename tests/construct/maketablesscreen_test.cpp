@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "common/control.h"
@@ -22,6 +23,16 @@
 namespace {
 
 const QString Math = QStringLiteral("رياضيات");
+
+// The tries alone: a school with a lesson that fits nowhere then runs until
+// it is stopped (the completion search would prove at once that it has no
+// timetable).
+RunLimits triesOnly()
+{
+    RunLimits limits;
+    limits.stagesOnly = true;
+    return limits;
+}
 
 TEST(MakeTablesScreen, ControlsAndCaptions)
 {
@@ -165,6 +176,29 @@ TEST(MakeTablesScreen, TheFailureQuestionAndGivingUp)
     EXPECT_EQ(sectionRows(folder.main()), 1);
 }
 
+TEST(MakeTablesScreen, NoTimetableAtAllShowsWhyInsteadOfTheFailureQuestion)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), false);
+    ScriptedMessages messages;
+    messages.answer({Messages::Ok, Messages::Ok, Messages::Ok, Messages::Ok, Messages::Ok, Messages::Ok});
+    MakeTablesScreen screen;
+    control<QCheckBox>(screen, "CHECK_ALARM")->setChecked(false);
+    control<QPushButton>(screen, "THINKING")->click();
+    ASSERT_TRUE(waitForJob(screen));
+
+    auto* list = control<QListWidget>(screen, "DIAGNOSIS_LIST");
+    ASSERT_GT(list->count(), 1);
+    bool namesCourse = false;
+    for (int i = 0; i < list->count(); ++i)
+        namesCourse = namesCourse || list->item(i)->text().contains(Math);
+    EXPECT_TRUE(namesCourse);
+    EXPECT_EQ(messages.questions.size(), 1);   // the first confirmation only
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(control<QPushButton>(screen, "THINKING")->isEnabled());
+}
+
+
 // An endless run (a lesson with no allowed slot) works on the worker thread
 // while the window stays free; each way of ending it leaves whole tables.
 class EndlessRun : public ::testing::Test {
@@ -172,6 +206,7 @@ protected:
     void SetUp() override
     {
         smallSchool(folder.main(), false);
+        screen.setRunLimits(triesOnly());
         screen.show();
         control<QPushButton>(screen, "THINKING")->click();
         ASSERT_TRUE(screen.isRunning());
@@ -237,6 +272,7 @@ TEST(MakeTablesScreen, TheExitButtonEndsARunInItsChildWindow)
     area.show();
     frame->show();
     QPointer<MakeTablesScreen> alive(screen);
+    screen->setRunLimits(triesOnly());
     control<QPushButton>(*screen, "THINKING")->click();
     ASSERT_TRUE(waitUntil([screen] { return control<QLabel>(*screen, "TRY_C")->text().toInt() > 1; }));
 

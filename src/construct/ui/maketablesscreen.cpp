@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -162,6 +163,11 @@ void MakeTablesScreen::build()
     for (QPushButton* b : {m_thinking, m_stopRun, m_improve, m_check, m_exit})
         buttons->addWidget(b);
     panel->addLayout(buttons);
+    // Why no timetable exists, when the completion search proved it.
+    m_diagnosis = new QListWidget(this);
+    m_diagnosis->setObjectName(QStringLiteral("DIAGNOSIS_LIST"));
+    m_diagnosis->setFixedHeight(90);
+    panel->addWidget(m_diagnosis);
 
     connect(m_thinking, &QPushButton::clicked, this, &MakeTablesScreen::think);
     connect(m_stopRun, &QPushButton::clicked, &m_worker, &BackgroundRun::requestStop);
@@ -212,13 +218,15 @@ void MakeTablesScreen::think()
         inform(unexpectedErrorText(m_openError.number));
         return;
     }
+    m_diagnosis->clear();
     m_thinking->setEnabled(false);
     m_stopRun->setEnabled(true);
-    start(Job::Run, [](Outcome& outcome, RunObserver& observer) {
+    start(Job::Run, [limits = m_limits](Outcome& outcome, RunObserver& observer) {
         Database db;
         if ((outcome.error = openMainFile(db)))
             return;
         ConstructionDriver driver(db, observer);
+        driver.setLimits(limits);
         outcome.run = driver.run();
     });
 }
@@ -336,6 +344,8 @@ void MakeTablesScreen::endJob(bool quiet)
             inform(successText());
         else if (job == Job::Run && outcome->run.end == RunEnd::Unplaceable)
             inform(unplaceableRunText(outcome->run.unplaceable));
+        else if (job == Job::Run && outcome->run.end == RunEnd::Impossible)
+            m_diagnosis->addItems(outcome->run.diagnosis);
         else if (job == Job::Improve)
             inform(improvementMessage(outcome->pass.outcome));
         else if (job == Job::Check)

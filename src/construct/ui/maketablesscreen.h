@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "construct/backgroundrun.h"
+#include "construct/constructiondriver.h"
 #include "shell/ui/screenpattern.h"
 #include "store/database.h"
 
@@ -39,6 +40,10 @@ public:
 
     // What the boxes say now.
     ScreenOptions options() const;
+
+    // Limits for the runs "تفكير" starts (none by default; tests may keep a
+    // run to the tries alone).
+    void setRunLimits(const RunLimits& limits) { m_limits = limits; }
 
 signals:
     // A job has ended and the screen shows its outcome (after its message, if any).
@@ -92,6 +97,8 @@ private:
     QPushButton* m_exit = nullptr;
     QPushButton* m_improve = nullptr;
     QPushButton* m_check = nullptr;
+    class QListWidget* m_diagnosis = nullptr;
+    RunLimits m_limits;
     QSpinBox* m_maxDayBox = nullptr;
     QLabel* m_maxDay = nullptr;
     QSpinBox* m_maxClassBox = nullptr;

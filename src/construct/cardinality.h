@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+namespace CaDiCaL {
+class Solver;
+}
+
+// Clauses and counting constraints written straight into a CaDiCaL solver.
+// Literals are DIMACS numbers: v > 0 for a variable, -v for its negation.
+class CnfWriter {
+public:
+    explicit CnfWriter(CaDiCaL::Solver& solver) : m_solver(solver) {}
+
+    int newVar() { return ++m_vars; }
+    int vars() const { return m_vars; }
+    void clause(const std::vector<int>& lits);
+    void clause(std::initializer_list<int> lits);
+
+    // At most one of `lits` is true (a ladder of auxiliary variables above five
+    // literals, pairs below). With guard != 0 the constraint holds only while
+    // guard is true.
+    void atMostOne(const std::vector<int>& lits, int guard = 0);
+
+    // A totalizer over `lits`, cut at `cap` outputs: out[i] (i = 0 .. cap - 1)
+    // is true exactly when at least i + 1 of the literals are true. A literal
+    // may stand in `lits` more than once (it then counts that many times).
+    std::vector<int> totalizer(const std::vector<int>& lits, int cap);
+
+    // sum(lits) <= k, or sum(lits) >= k, given the totalizer's outputs; with
+    // guard != 0 only while guard is true.
+    void atMost(const std::vector<int>& counted, int k, int guard = 0);
+    void atLeast(const std::vector<int>& counted, int k, int guard = 0);
+
+    CaDiCaL::Solver& solver() { return m_solver; }
+
+private:
+    std::vector<int> merge(const std::vector<int>& a, const std::vector<int>& b, int cap);
+
+    CaDiCaL::Solver& m_solver;
+    int m_vars = 0;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+class CnfWriter;
+class CompletionRules;
+class RunModel;
+
+// A group of conditions of the school that the diagnosis may take away as a
+// whole to see whether a timetable would then exist.
+struct ConditionGroup {
+    enum Kind {
+        TeacherWish,      // the teacher's unsuitable slots of one day
+        CourseCondition,  // the slot conditions of a course in a grade
+        DayMaximum,       // the per-day maximum of an assignment's course in its section
+        WeeklyCount,      // the weekly count of an assignment
+        TeacherLimits,    // a teacher's daily and consecutive limits (when strict)
+    };
+    Kind kind = WeeklyCount;
+    int teacher = -1;
+    int day = -1;
+    int courseRow = -1;
+    int assignment = -1;
+    int literal = 0;      // true: the group's conditions hold
+};
+
+// The completion problem as clauses: which lessons stand where on the
+// prepared model (activities and manual lessons in place).
+//
+// Variables: a single lesson of an assignment at a slot, and a pair start,
+// created only where CompletionRules lets the lesson stand. Clauses: every
+// assignment's weekly count, one lesson per section and slot and per teacher
+// and slot, the per-day maximum of the course in the section, the pairs (each
+// pair not placed sets one "given up" literal), the teachers' daily and
+// consecutive limits (each teacher-day over them sets one "over" literal; the
+// literals are forced false when the limits are strict).
+//
+// With `diagnose`, lessons blocked only by a teacher's wishes or a course's
+// conditions get variables too, guarded by the literal of their group, and the
+// per-day maxima, weekly counts and strict teacher limits hold under group
+// literals; pairs and soft limits are free.
+class CompletionEncoding {
+public:
+    struct Lesson {
+        int assignment = -1;
+        int slot = 0;
+        int var = 0;
+        bool pair = false;    // a pair at slot and slot + 1
+    };
+
+    CompletionEncoding(CnfWriter& writer, const RunModel& model, const CompletionRules& rules, bool diagnose);
+    void build();
+    // The teachers' soft limits, added once a timetable is found (strict
+    // limits and the diagnosis have them from the start): a first answer
+    // comes faster without them.
+    void addSoftLimits();
+
+    std::vector<Lesson> lessons;
+    std::vector<int> pairsGivenUp;   // one literal per pair the pair stage would try
+    std::vector<int> daysOver;       // one literal per teacher-day over the limits (soft limits)
+    std::vector<ConditionGroup> groups;
+    int assignmentsSearched = 0;
+    int lessonsToPlace = 0;
+
+private:
+    int groupLiteral(ConditionGroup::Kind kind, int teacher, int day, int courseRow, int assignment);
+    void addLessons(int assignment);
+    void addAssignmentCounts(int assignment, int pairs);
+    void addOccupancy();
+    void addTeacherLimits();
+
+    CnfWriter& m_w;
+    const RunModel& m_model;
+    const CompletionRules& m_rules;
+    bool m_diagnose;
+    bool m_limitsAdded = false;
+    std::vector<int> m_assignments;
+    std::vector<std::vector<int>> m_lessonsOf;
+    std::map<std::tuple<int, int, int, int, int>, int> m_groupIndex;   // per assignment index: indices into lessons
+};

@@ -1,0 +1,124 @@
+#include "construct/completionrules.h"
+
+#include "construct/runmodel.h"
+#include "core/slot.h"
+
+CompletionRules::CompletionRules(RunModel& model, const RuleOptions& options)
+    : m_model(model), m_rules(model, options)
+{
+}
+
+int CompletionRules::singleBlock(int assignment, int slot) const
+{
+    const Assignment& a = m_model.assignments[assignment];
+    if (!m_model.classCell(a.section, slot).isEmpty() || m_model.teacherCell(a.teacher, slot).isLesson())
+        return Occupied;
+    int block = 0;
+    // A single lesson needs a free teacher cell even when the wishes are overridden.
+    if (!m_rules.teacherTakes(a.teacher, a.section, slot, slot) || !m_model.teacherCell(a.teacher, slot).isFree())
+        block |= TeacherWish;
+    if (!m_rules.courseAllowed(a.courseRow, slot))
+        block |= CourseCondition;
+    return block;
+}
+
+int CompletionRules::pairBlock(int assignment, int slot) const
+{
+    const Assignment& a = m_model.assignments[assignment];
+    const GradeInfo& grade = m_model.grades[a.grade];
+    const int p = periodOfSlot(slot);
+    if (p + 1 > m_model.periods(a.grade, dayOfSlot(slot)))
+        return Occupied;
+    if ((grade.rest1 && p == grade.class1) || (grade.rest2 && p == grade.class2))
+        return Occupied;
+    int block = 0;
+    for (const int s : {slot, slot + 1}) {
+        if (!m_model.classCell(a.section, s).isEmpty() || m_model.teacherCell(a.teacher, s).isLesson())
+            return Occupied;
+        // The pair stage: unsuitable cells stop a pair unless the wishes are overridden.
+        if (!m_rules.options().deleteTeacherRules && !m_model.teacherCell(a.teacher, s).isFree())
+            block |= TeacherWish;
+        if (!m_rules.courseAllowed(a.courseRow, s))
+            block |= CourseCondition;
+    }
+    return block;
+}
+
+bool CompletionRules::limitsHard() const
+{
+    return m_rules.options().dayLimitOn() || m_rules.options().runLimitOn();
+}
+
+int CompletionRules::dayLimit(int teacher) const
+{
+    const int allowance = m_rules.options().dayLimitOn() ? m_rules.options().maxDayValue : Allowance::Strict;
+    return m_model.teachers[teacher].maxInDay + allowance;
+}
+
+int CompletionRules::runLimit(int teacher) const
+{
+    const int allowance = m_rules.options().runLimitOn() ? m_rules.options().maxClassValue : Allowance::Strict;
+    return m_model.teachers[teacher].maxTogether + allowance;
+}
+
+bool CompletionRules::teacherBusy(int teacher, int slot) const
+{
+    return m_model.teacherCell(teacher, slot).isLesson();
+}
+
+void CompletionRules::placeSingle(int assignment, int slot)
+{
+    m_model.placeLesson(assignment, slot);
+}
+
+void CompletionRules::placePair(int assignment, int slot)
+{
+    m_model.placePair(assignment, slot);
+}
+
+namespace {
+// Takes a lesson's cells out for a test and puts them back after it, as
+// they stood (the counters are not touched).
+struct Lifted {
+    Lifted(RunModel& m, int section, int teacher, int slot) : m(m), section(section), teacher(teacher), slot(slot)
+    {
+        classCell = m.classCell(section, slot);
+        teacherCell = m.teacherCell(teacher, slot);
+        m.loadClassCell(section, slot, CellValue::empty());
+        m.loadTeacherCell(teacher, slot,
+                         m.teachers[teacher].suits[slot] ? CellValue::free() : CellValue::unsuitable());
+    }
+    ~Lifted()
+    {
+        m.loadClassCell(section, slot, classCell);
+        m.loadTeacherCell(teacher, slot, teacherCell);
+    }
+    RunModel& m;
+    int section, teacher, slot;
+    CellValue classCell, teacherCell;
+};
+}  // namespace
+
+bool CompletionRules::singleStands(int assignment, int slot)
+{
+    const Assignment& a = m_model.assignments[assignment];
+    const CellValue code = m_model.classCode(a);
+    if (!m_model.classCell(a.section, slot).sameLesson(code))
+        return false;
+    const Lifted lifted(m_model, a.section, a.teacher, slot);
+    // The moving stages' test for a lesson put into a free slot.
+    return m_rules.canMove(code, a.section, slot, slot, MoveMode::Place);
+}
+
+bool CompletionRules::pairStands(int assignment, int slot)
+{
+    const Assignment& a = m_model.assignments[assignment];
+    const CellValue code = m_model.classCode(a, '2');
+    if (!(m_model.classCell(a.section, slot) == code) || !(m_model.classCell(a.section, slot + 1) == code))
+        return false;
+    const Lifted first(m_model, a.section, a.teacher, slot);
+    const Lifted second(m_model, a.section, a.teacher, slot + 1);
+    // The pair stage's test: the pair's place and the section's count of the lesson that day.
+    return pairBlock(assignment, slot) == 0
+        && !m_rules.courseDayFull(a.section, dayOfSlot(slot), code, a.classMaxInDay);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "construct/rules.h"
+
+class RunModel;
+
+// The questions the completion search asks of the rules and the run model,
+// each in one place: what may stand where on the prepared model (activities
+// and manual lessons placed, nothing else), how a found lesson is written,
+// and whether a written lesson passes the test of the stage that places its
+// kind of lesson.
+class CompletionRules {
+public:
+    // Why a lesson may not stand at a slot; 0 when it may.
+    enum Block {
+        Occupied = 1,        // the section's or the teacher's cell is taken, or no such period / pair
+        TeacherWish = 2,     // the slot does not suit the teacher
+        CourseCondition = 4, // the course may not stand there
+    };
+
+    CompletionRules(RunModel& model, const RuleOptions& options);
+
+    // A single lesson of the assignment at the slot (the moving stages' test
+    // without the day counts).
+    int singleBlock(int assignment, int slot) const;
+    // A consecutive pair of the assignment at slot and the next period.
+    int pairBlock(int assignment, int slot) const;
+
+    // The teacher's limits in force: daily and consecutive, with the run's
+    // allowances; hard() when the run keeps them strictly, else they are the
+    // quality the search aims at (the bare limits).
+    bool limitsHard() const;
+    int dayLimit(int teacher) const;
+    int runLimit(int teacher) const;
+    // The teacher already holds a lesson at the slot (activity, manual mark).
+    bool teacherBusy(int teacher, int slot) const;
+
+    // Writes a single lesson / a pair with the counters.
+    void placeSingle(int assignment, int slot);
+    void placePair(int assignment, int slot);
+
+    // The single lesson (pair) of the assignment at the slot, as written,
+    // passes the test of the stage that places it. Leaves the model as it was.
+    bool singleStands(int assignment, int slot);
+    bool pairStands(int assignment, int slot);
+
+private:
+    RunModel& m_model;
+    Rules m_rules;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RunContext;
+
+// What the completion search ended with.
+struct CompletionOutcome {
+    enum Answer {
+        Complete,     // every lesson placed, checked, in the model
+        Impossible,   // proved: no timetable exists; diagnosis holds the lines
+        Undecided,    // its time ran out first
+        Stopped,      // the run was asked to stop
+        Invalid,      // the answer failed the checks (a fault of the search); not kept
+    };
+    Answer answer = Undecided;
+    QStringList diagnosis;
+    int pairsGivenUp = 0;      // pairs the pair stage would try that the timetable does not hold
+    int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits; -1: not counted
+    double seconds = 0;
+};
+
+// The stage caption shown while the search runs.
+QString completionCaption();
+
+// The exact completion of a try that left lessons: the school, as the try
+// started it (activities and manual lessons where the stages put them), goes
+// to a SAT solver with every pair the pair stage would try and every teacher
+// within the daily and consecutive limits; pairs, then the limits, give way as
+// little as they can when the school has no timetable with them. The try's own
+// placement is the solver's preferred answer. A found timetable is written
+// into the model through its place operations, each lesson checked against the
+// test of the stage that places its kind, then the manual table's cells and
+// the final check; on any other answer the model keeps the try's state.
+// `seconds` bounds the search; the run's stop ends it at once.
+CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "construct/completionencoding.h"
+#include "construct/rules.h"
+
+class RunModel;
+class SearchClock;
+
+struct DiagnosisResult {
+    enum Answer { Impossible, Possible, Undecided };
+    Answer answer = Undecided;
+    std::vector<ConditionGroup> groups;   // a minimal set of groups that leaves no timetable
+    QStringList lines;                    // what the screen shows (diagnosislines.h)
+};
+
+// Why no timetable exists. `model` holds the prepared school: activities and
+// manual lessons in place and nothing else placed (what a try starts from).
+// Every group of conditions (diagnosis groups of CompletionEncoding) is
+// assumed; when the school then has no timetable, the groups the solver
+// blamed are shrunk to a minimal set (one group left out at a time, kept out
+// while still impossible) and turned into lines. Consecutive pairs and the
+// teachers' limits, unless strict, are never blamed: they give way first.
+// Impossible only when proved; Undecided when the clock ran out or stopped.
+DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, SearchClock& clock);

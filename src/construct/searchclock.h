@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// When a solver must stop: the run's stop request (asked at most every 20 ms,
+// since asking lets window events run) or the end of its time budget.
+class SearchClock {
+public:
+    SearchClock(std::function<bool()> keepRunning, double seconds)
+        : m_keepRunning(std::move(keepRunning)), m_deadline(now() + seconds)
+    {
+    }
+
+    // True when the solver must stop now.
+    bool expired()
+    {
+        if (m_stopped)
+            return true;
+        const double t = now();
+        if (t - m_lastAsked >= 0.02) {
+            m_lastAsked = t;
+            if (m_keepRunning && !m_keepRunning()) {
+                m_stopped = true;
+                return true;
+            }
+        }
+        return t >= m_deadline || (m_sliceEnd > 0 && t >= m_sliceEnd);
+    }
+    // Also ends the solver's work `seconds` from now; 0 takes the end away.
+    void setSlice(double seconds) { m_sliceEnd = seconds > 0 ? now() + seconds : 0; }
+    bool stopped() const { return m_stopped; }
+    double remaining() const { return m_deadline - now(); }
+
+    static double now()
+    {
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    }
+
+private:
+    std::function<bool()> m_keepRunning;
+    double m_deadline;
+    double m_lastAsked = 0;
+    double m_sliceEnd = 0;
+    bool m_stopped = false;
+};
