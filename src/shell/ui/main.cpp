@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "check/entereddatacheck.h"
 #include "shell/mainfileload.h"
+#include "shell/menuactions.h"
 #include "shell/ui/mainwindow.h"
 #include "core/messages.h"
 #include "sample/sampleschool.h"
@@ -46,6 +48,8 @@ int main(int argc, char** argv)
     registerWaitingScreens();
     registerCheckScreens();
     registerMaintenanceScreens();
+    // The entered-data check prints its list with the data reports' routine.
+    setErrorListPrinter([] { MenuActions::run(QStringLiteral("SHOW_ERROR_REPORT")); });
 
     SplashWindow splash([] {
         auto* window = new MainWindow;
