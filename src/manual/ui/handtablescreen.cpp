@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "shell/storedchange.h"
 #include "shell/ui/captionbox.h"
+#include "shell/ui/timetablechoice.h"
 #include "shell/ui/edithistory.h"
 #include "shell/ui/keyedlist.h"
 #include "shell/ui/timetablegrid.h"
@@ -54,24 +55,16 @@ HandTableScreen::~HandTableScreen() = default;
 void HandTableScreen::build()
 {
     auto* top = new QHBoxLayout;
-    auto* frame = new QGroupBox(QStringLiteral("   جداول"), this);
-    frame->setObjectName(QStringLiteral("FRAME_TEACHER_CLASS"));
-    auto* options = new QVBoxLayout(frame);
-    m_teachers = new QRadioButton(QStringLiteral("مدرسين"), frame);
-    m_teachers->setObjectName(QStringLiteral("TEACHER_CLASS_0"));
-    m_classes = new QRadioButton(QStringLiteral("فصول"), frame);
-    m_classes->setObjectName(QStringLiteral("TEACHER_CLASS_1"));
-    options->addWidget(m_teachers);
-    options->addWidget(m_classes);
-    top->addWidget(frame);
+    m_choice = std::make_unique<TimetableChoice>(this);
+    m_teachers = m_choice->teachers;
+    m_classes = m_choice->classes;
+    m_combo = m_choice->combo;
+    top->addWidget(m_choice->frame);
     connect(m_teachers, &QRadioButton::clicked, this, &HandTableScreen::showTeachers);
     connect(m_classes, &QRadioButton::clicked, this, &HandTableScreen::showClasses);
 
     auto* choice = new QVBoxLayout;
-    m_comboLabel = label(this, QString(), "COMBO_LABEL");
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("TEACHER_CLASS_COMBO"));
-    choice->addWidget(m_comboLabel);
+    choice->addWidget(m_choice->label);
     choice->addWidget(m_combo);
     auto* mode = new QHBoxLayout;
     mode->addWidget(label(this, QStringLiteral(" العملية الحالية :-")));
@@ -143,16 +136,10 @@ void HandTableScreen::fillList(bool teachers)
     m_picked.reset();
     m_grid->resetShades();
     reload();
-    const QSignalBlocker quiet(m_combo);
-    m_combo->clear();
     if (teachers)
-        for (const TeacherRow& t : m_table.rows().teachers())
-            KeyedList::addKeyed(m_combo, t.name, t.teacherNo);
+        m_choice->listTeachers(m_table.rows());
     else
-        for (const SectionRow& s : m_table.rows().sections())
-            KeyedList::addKeyed(m_combo, s.listText(), s.id);
-    m_combo->setCurrentIndex(-1);
-    m_comboLabel->setText(teachers ? QStringLiteral("اختار اسم المدرس المطلوب") : QStringLiteral("اختار اسم الفصل المطلوب"));
+        m_choice->listClasses(m_table.rows());
     m_grid->clearTexts();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <optional>
 #include <vector>
 
@@ -10,6 +12,7 @@
 class CaptionBox;
 class EditHistory;
 class QComboBox;
+class TimetableChoice;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
@@ -60,7 +63,7 @@ private:
 
     QRadioButton* m_teachers = nullptr;
     QRadioButton* m_classes = nullptr;
-    QLabel* m_comboLabel = nullptr;
+    std::unique_ptr<TimetableChoice> m_choice;
     QComboBox* m_combo = nullptr;
     QTableWidget* m_restGrid = nullptr;
     CaptionBox* m_removing = nullptr;

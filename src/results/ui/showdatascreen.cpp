@@ -15,6 +15,7 @@
 #include "core/slot.h"
 #include "shell/storedchange.h"
 #include "shell/ui/captionbox.h"
+#include "shell/ui/timetablechoice.h"
 #include "shell/ui/edithistory.h"
 #include "shell/ui/keyedlist.h"
 #include "shell/ui/timetablegrid.h"
@@ -61,25 +62,16 @@ ShowDataScreen::~ShowDataScreen() = default;
 void ShowDataScreen::build()
 {
     auto* top = new QHBoxLayout;
-    auto* frame = new QGroupBox(QStringLiteral("   جداول"), this);
-    frame->setObjectName(QStringLiteral("FRAME_TEACHER_CLASS"));
-    auto* options = new QVBoxLayout(frame);
-    m_teachers = new QRadioButton(QStringLiteral("مدرسين"), frame);
-    m_teachers->setObjectName(QStringLiteral("TEACHER_CLASS_0"));
-    m_classes = new QRadioButton(QStringLiteral("فصول"), frame);
-    m_classes->setObjectName(QStringLiteral("TEACHER_CLASS_1"));
-    options->addWidget(m_teachers);
-    options->addWidget(m_classes);
-    top->addWidget(frame);
+    m_choice = std::make_unique<TimetableChoice>(this);
+    m_teachers = m_choice->teachers;
+    m_classes = m_choice->classes;
+    m_combo = m_choice->combo;
+    top->addWidget(m_choice->frame);
     connect(m_teachers, &QRadioButton::clicked, this, &ShowDataScreen::showTeachers);
     connect(m_classes, &QRadioButton::clicked, this, &ShowDataScreen::showClasses);
 
     auto* choice = new QVBoxLayout;
-    m_comboLabel = label(this, QString(), "COMBO_LABEL");
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("TEACHER_CLASS_COMBO"));
-    m_combo->setEditable(false);
-    choice->addWidget(m_comboLabel);
+    choice->addWidget(m_choice->label);
     choice->addWidget(m_combo);
     top->addLayout(choice, 1);
     connect(m_combo, &QComboBox::currentIndexChanged, this, &ShowDataScreen::itemChosen);
@@ -209,14 +201,7 @@ void ShowDataScreen::showTeachers()
     m_view = View::Teachers;
     m_grid->resetShades();
     reload();
-    {
-        const QSignalBlocker quiet(m_combo);
-        m_combo->clear();
-        for (const TeacherRow& t : m_rows.teachers())
-            KeyedList::addKeyed(m_combo, t.name, t.teacherNo);
-        m_combo->setCurrentIndex(-1);
-    }
-    m_comboLabel->setText(QStringLiteral("اختار اسم المدرس المطلوب"));
+    m_choice->listTeachers(m_rows);
     m_grid->clearTexts();
     clearThreeWayList();
     setThreeWayShown(true);
@@ -229,14 +214,7 @@ void ShowDataScreen::showClasses()
     m_take->clear();
     m_grid->resetShades();
     reload();
-    {
-        const QSignalBlocker quiet(m_combo);
-        m_combo->clear();
-        for (const SectionRow& s : m_rows.sections())
-            KeyedList::addKeyed(m_combo, s.listText(), s.id);
-        m_combo->setCurrentIndex(-1);
-    }
-    m_comboLabel->setText(QStringLiteral("اختار اسم الفصل المطلوب"));
+    m_choice->listClasses(m_rows);
     m_grid->clearTexts();
     setThreeWayShown(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "results/manualexchange.h"
@@ -11,6 +13,7 @@ class CaptionBox;
 class EditHistory;
 class QCheckBox;
 class QComboBox;
+class TimetableChoice;
 class QFrame;
 class QLabel;
 class QRadioButton;
@@ -72,7 +75,7 @@ private:
 
     QRadioButton* m_teachers = nullptr;
     QRadioButton* m_classes = nullptr;
-    QLabel* m_comboLabel = nullptr;
+    std::unique_ptr<TimetableChoice> m_choice;
     QComboBox* m_combo = nullptr;
     QLabel* m_put = nullptr;
     QLabel* m_take = nullptr;
