@@ -14,7 +14,7 @@
 #include "core/cellcode.h"
 #include "core/slot.h"
 #include "waiting/ui/waitform.h"
-#include "waiting/ui/waitgrid.h"
+#include "shell/ui/timetablegrid.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ TEST(WaitForm, ADroppedTeacherTakesTheDuty)
     choose(d, "WAIT_COMBO", 1);
     // A synthetic drop reaches only a live drag's target: the grid's signal stands for it.
     QLabel* cell = cellOf(d, slotOf(2, 4));
-    WaitGrid* grid = d.screen()->findChild<WaitGrid*>();
+    TimetableGrid* grid = d.screen()->findChild<TimetableGrid*>();
     ASSERT_NE(grid, nullptr);
     emit grid->teacherDropped(slotOf(2, 4), 2);
     EXPECT_EQ(cell->text(), QStringLiteral("خالد"));
