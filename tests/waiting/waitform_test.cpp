@@ -14,7 +14,7 @@
 #include "core/cellcode.h"
 #include "core/slot.h"
 #include "waiting/ui/waitform.h"
-#include "waiting/ui/waitgrid.h"
+#include "shell/ui/timetablegrid.h"
 
 namespace {
 
@@ -126,11 +126,15 @@ TEST(WaitForm, ADroppedTeacherTakesTheDuty)
     WaitScreen t;
     ScreenDriver d("WAIT_FORM");
     choose(d, "WAIT_COMBO", 1);
-    // A synthetic drop reaches only a live drag's target: the grid's signal stands for it.
+    // The teacher's drag data dropped on the cell, as a live drag delivers it.
     QLabel* cell = cellOf(d, slotOf(2, 4));
-    WaitGrid* grid = d.screen()->findChild<WaitGrid*>();
-    ASSERT_NE(grid, nullptr);
-    emit grid->teacherDropped(slotOf(2, 4), 2);
+    QMimeData data;
+    data.setData(QString::fromLatin1(TimetableGrid::teacherMimeType()), "2");
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &drop);
     EXPECT_EQ(cell->text(), QStringLiteral("خالد"));
     EXPECT_EQ(valueOf(t.s.db, QStringLiteral("SELECT TE_24 FROM WAIT_TABLE WHERE WAIT_ID = 2")).toString(),
               QStringLiteral("2    1خالد"));

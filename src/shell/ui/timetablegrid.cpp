@@ -3,9 +3,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "core/days.h"
 #include "core/slot.h"
@@ -84,9 +86,14 @@ void TimetableGrid::layOut(int days, int periods)
 {
     m_days = days;
     m_periods = periods;
+    m_dayPeriods.fill(periods);
     for (int k = 1; k <= Slot::DaysMax; ++k) {
         m_dayHeaders[k]->setText(dayNameOfNumber(k));
         m_dayHeaders[k]->setVisible(k <= days);
+        if (m_dayCounts[k]) {
+            m_dayCounts[k]->clear();
+            m_dayCounts[k]->setVisible(k <= days);
+        }
     }
     for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p)
         m_periodHeaders[p]->setVisible(p <= periods);
@@ -100,14 +107,50 @@ std::vector<int> TimetableGrid::shownSlots() const
 {
     std::vector<int> out;
     for (int d = 0; d < m_days; ++d)
-        for (int p = 1; p <= m_periods; ++p)
+        for (int p = 1; p <= m_dayPeriods[d]; ++p)
             out.push_back(slotOf(d, p));
     return out;
 }
 
 bool TimetableGrid::isShown(int slot) const
 {
-    return slot >= 1 && slot <= Slot::CodeMax && dayOfSlot(slot) < m_days && periodOfSlot(slot) <= m_periods;
+    return slot >= 1 && slot <= Slot::CodeMax && dayOfSlot(slot) < m_days
+        && periodOfSlot(slot) <= m_dayPeriods[dayOfSlot(slot)];
+}
+
+void TimetableGrid::setPeriodsOfDay(int day, int periods)
+{
+    if (day < 0 || day >= Slot::DaysMax)
+        return;
+    m_dayPeriods[day] = std::clamp(periods, 0, m_periods);
+    for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p)
+        m_cells[slotOf(day, p)]->setVisible(day < m_days && p <= m_dayPeriods[day]);
+}
+
+void TimetableGrid::showDayCounts(bool on)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (int k = 1; k <= Slot::DaysMax; ++k) {
+        if (!m_dayCounts[k]) {
+            if (!on)
+                continue;
+            m_dayCounts[k] = header(this, QStringLiteral("CLASS_COUNT_%1").arg(k), QString(), rgb(0, 0, 128));
+            m_dayCounts[k]->setMinimumWidth(24);
+            grid->addWidget(m_dayCounts[k], k, Slot::PeriodsPerDayMax + 1);
+        }
+        m_dayCounts[k]->setVisible(on && k <= m_days);
+    }
+}
+
+void TimetableGrid::setDayCount(int day, const QString& text)
+{
+    if (day >= 0 && day < Slot::DaysMax && m_dayCounts[day + 1])
+        m_dayCounts[day + 1]->setText(text);
+}
+
+QString TimetableGrid::dayCount(int day) const
+{
+    return day >= 0 && day < Slot::DaysMax && m_dayCounts[day + 1] ? m_dayCounts[day + 1]->text() : QString();
 }
 
 void TimetableGrid::clearTexts()
@@ -121,6 +164,7 @@ void TimetableGrid::resetShades()
     for (int s : shownSlots()) {
         m_shades[s] = Shade::Normal;
         m_highlighted[s] = false;
+        m_colours[s].reset();
         m_cells[s]->setToolTip(QString());
         paint(s);
     }
@@ -153,23 +197,75 @@ void TimetableGrid::setTextHighlighted(int slot, bool on)
     paint(slot);
 }
 
+void TimetableGrid::setCellColours(int slot, const QColor& text, const QColor& background)
+{
+    m_colours[slot] = Colours{text, background};
+    paint(slot);
+}
+
+void TimetableGrid::selectSlot(int slot)
+{
+    const int before = m_selected;
+    m_selected = slot;
+    if (before)
+        paint(before);
+    if (slot)
+        paint(slot);
+}
+
 void TimetableGrid::paint(int slot)
 {
-    m_cells[slot]->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                                     .arg(background(m_shades[slot]),
-                                          m_highlighted[slot] ? rgb(255, 255, 0) : QStringLiteral("palette(button-text)")));
+    QString back = background(m_shades[slot]);
+    QString fore = m_highlighted[slot] ? rgb(255, 255, 0) : QStringLiteral("palette(button-text)");
+    if (const std::optional<Colours>& own = m_colours[slot]) {
+        if (own->background.isValid())
+            back = rgb(own->background.red(), own->background.green(), own->background.blue());
+        if (own->text.isValid())
+            fore = rgb(own->text.red(), own->text.green(), own->text.blue());
+    }
+    QString sheet = QStringLiteral("background: %1; color: %2;").arg(back, fore);
+    if (slot == m_selected)
+        sheet += QStringLiteral(" border: 2px solid %1;").arg(rgb(0, 0, 0));
+    m_cells[slot]->setStyleSheet(sheet);
 }
 
 void TimetableGrid::acceptLineDrops(bool on)
 {
+    m_lineDrops = on;
     for (int s = 1; s <= Slot::CodeMax; ++s)
         if (m_cells[s])
-            m_cells[s]->setAcceptDrops(on);
+            m_cells[s]->setAcceptDrops(m_lineDrops || m_teacherDrops);
+}
+
+void TimetableGrid::acceptTeacherDrops(bool on)
+{
+    m_teacherDrops = on;
+    for (int s = 1; s <= Slot::CodeMax; ++s)
+        if (m_cells[s])
+            m_cells[s]->setAcceptDrops(m_lineDrops || m_teacherDrops);
+}
+
+void TimetableGrid::acceptDeleteKey(bool on)
+{
+    m_deleteKey = on;
+    for (int s = 1; s <= Slot::CodeMax; ++s)
+        if (m_cells[s])
+            m_cells[s]->setFocusPolicy(on ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 QString TimetableGrid::slotName(int slot) const
 {
     return m_dayHeaders[dayOfSlot(slot) + 1]->text() + QLatin1Char(' ') + m_periodHeaders[periodOfSlot(slot)]->text();
+}
+
+bool TimetableGrid::isLine(const QMimeData* data) const
+{
+    return m_lineDrops && data->hasFormat(QString::fromLatin1(lineMimeType()));
+}
+
+bool TimetableGrid::isTeacher(const QMimeData* data) const
+{
+    return m_teacherDrops && data->hasFormat(QString::fromLatin1(teacherMimeType()));
 }
 
 bool TimetableGrid::eventFilter(QObject* watched, QEvent* event)
@@ -190,18 +286,28 @@ bool TimetableGrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
         emit cellPressed(slot, static_cast<QMouseEvent*>(event)->button());
         return true;
-    case QEvent::DragEnter: {
-        auto* e = static_cast<QDragEnterEvent*>(event);
-        if (e->mimeData()->hasFormat(QString::fromLatin1(lineMimeType())))
+    case QEvent::KeyPress:
+        if (m_deleteKey && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            emit deletePressed(slot);
+            return true;
+        }
+        return QFrame::eventFilter(watched, event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (isLine(e->mimeData()) || isTeacher(e->mimeData()))
             e->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto* e = static_cast<QDropEvent*>(event);
-        if (!e->mimeData()->hasFormat(QString::fromLatin1(lineMimeType())))
-            return true;
-        e->acceptProposedAction();
-        emit cellDropped(slot);
+        if (isLine(e->mimeData())) {
+            e->acceptProposedAction();
+            emit cellDropped(slot);
+        } else if (isTeacher(e->mimeData())) {
+            e->acceptProposedAction();
+            emit teacherDropped(slot, e->mimeData()->data(QString::fromLatin1(teacherMimeType())).toInt());
+        }
         return true;
     }
     default:

@@ -16,9 +16,9 @@
 #include "core/messages.h"
 #include "core/slot.h"
 #include "shell/ui/keyedlist.h"
+#include "shell/ui/timetablegrid.h"
 #include "store/database.h"
 #include "store/programvalues.h"
-#include "waiting/ui/waitgrid.h"
 
 const QColor WaitForm::FreeMark = QColor(128, 128, 0);
 const QColor WaitForm::DutyText = QColor(0, 0, 192);
@@ -48,7 +48,10 @@ WaitForm::WaitForm(QWidget* parent) : ScreenPattern(QStringLiteral("WAIT_FORM"),
     m_teacherCombo->setAcceptDrops(true);
     auto* teacherLabel = new QLabel(QStringLiteral("اختر اسم المدرس المطلوب"), this);
     teacherLabel->setObjectName(QStringLiteral("COMBO_LABEL"));
-    m_grid = new WaitGrid(this);
+    m_grid = new TimetableGrid(this);
+    m_grid->showDayCounts(true);
+    m_grid->acceptTeacherDrops(true);
+    m_grid->acceptDeleteKey(true);
     m_candidates = new QListWidget(this);
     m_candidates->setObjectName(QStringLiteral("CANDIDATE_LIST"));
     m_candidates->installEventFilter(this);
@@ -93,9 +96,14 @@ WaitForm::WaitForm(QWidget* parent) : ScreenPattern(QStringLiteral("WAIT_FORM"),
         chooseTeacher();
     });
     connect(m_teacherCombo, &QComboBox::activated, this, &WaitForm::chooseTeacher);
-    connect(m_grid, &WaitGrid::cellClicked, this, &WaitForm::cellClicked);
-    connect(m_grid, &WaitGrid::teacherDropped, this, &WaitForm::placeAt);
-    connect(m_grid, &WaitGrid::deletePressed, this, &WaitForm::removeDuty);
+    connect(m_grid, &TimetableGrid::cellPressed, this, [this](int slot, Qt::MouseButton button) {
+        if (button != Qt::LeftButton)
+            return;
+        m_grid->selectSlot(slot);
+        cellClicked(slot);
+    });
+    connect(m_grid, &TimetableGrid::teacherDropped, this, &WaitForm::placeAt);
+    connect(m_grid, &TimetableGrid::deletePressed, this, &WaitForm::removeDuty);
     connect(m_candidates, &QListWidget::itemDoubleClicked, this, &WaitForm::placeCandidate);
     connect(newButton, &QPushButton::clicked, this, &WaitForm::emptyRoster);
     connect(addButton, &QPushButton::clicked, this, &WaitForm::addRoster);
@@ -106,10 +114,9 @@ WaitForm::WaitForm(QWidget* parent) : ScreenPattern(QStringLiteral("WAIT_FORM"),
             reportUnexpected(e);
     }
     const ProgramValues& v = programValues();
-    QList<int> shown;
+    m_grid->layOut(v.schoolMaxDay, v.schoolMaxClass);
     for (int d = 0; d < v.schoolMaxDay; ++d)
-        shown << m_rosters.shownPeriods(d);
-    m_grid->layOut(v.schoolMaxDay, v.schoolMaxClass, shown);
+        m_grid->setPeriodsOfDay(d, m_rosters.shownPeriods(d));
     for (const WaitingRosters::Teacher& t : m_rosters.teachers())
         KeyedList::addKeyed(m_teacherCombo, t.name, t.number);
     m_teacherCombo->setCurrentIndex(-1);
@@ -147,13 +154,11 @@ void WaitForm::paintCells()
     WaitingRosters::TeacherView view;
     if (teacher)
         view = m_rosters.view(*teacher, waitId());
-    const QColor normalText = palette().color(QPalette::WindowText);
-    const QColor normalBack = palette().color(QPalette::Base);
-    for (int s = 1; s <= Slot::CodeMax; ++s) {
-        if (!m_grid->isShown(s))
-            continue;
-        QColor text = normalText;
-        QColor back = normalBack;
+    // Normal colours first; an invalid colour keeps the grid's own.
+    m_grid->resetShades();
+    for (int s : m_grid->shownSlots()) {
+        QColor text;
+        QColor back;
         if (m_rosters.dutyClashes(waitId(), s))
             text = ClashText;
         if (teacher) {
@@ -162,7 +167,9 @@ void WaitForm::paintCells()
             if (view.onDuty[s - 1])
                 text = DutyText;
         }
-        m_grid->setCell(s, m_rosters.cellText(waitId(), s), text, back);
+        m_grid->setText(s, m_rosters.cellText(waitId(), s));
+        if (text.isValid() || back.isValid())
+            m_grid->setCellColours(s, text, back);
     }
     if (teacher) {
         m_load->setText(QString::number(view.load));
@@ -296,7 +303,7 @@ bool WaitForm::eventFilter(QObject* watched, QEvent* event)
     // The teacher dropped back on the drop-down opens its list.
     if (watched == m_teacherCombo && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (!drop->mimeData()->hasFormat(QLatin1String(WaitGrid::DragFormat)))
+        if (!drop->mimeData()->hasFormat(QLatin1String(TimetableGrid::teacherMimeType())))
             return false;
         drop->acceptProposedAction();
         if (event->type() == QEvent::Drop)
@@ -308,7 +315,7 @@ bool WaitForm::eventFilter(QObject* watched, QEvent* event)
         && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) && teacherNo()) {
         auto* drag = new QDrag(m_teacherCombo);
         auto* data = new QMimeData;
-        data->setData(QLatin1String(WaitGrid::DragFormat), QByteArray::number(*teacherNo()));
+        data->setData(QLatin1String(TimetableGrid::teacherMimeType()), QByteArray::number(*teacherNo()));
         drag->setMimeData(data);
         drag->exec(Qt::CopyAction);
         return true;

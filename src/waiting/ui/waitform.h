@@ -8,7 +8,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
-class WaitGrid;
+class TimetableGrid;
 
 // WAIT_FORM: fills the standby rosters over the finished timetable. A chosen
 // teacher's free slots are marked; a click on a marked cell (or a drop of the
@@ -45,7 +45,7 @@ private:
     void fillRosterCombo();
 
     WaitingRosters m_rosters;
-    WaitGrid* m_grid = nullptr;
+    TimetableGrid* m_grid = nullptr;
     QComboBox* m_rosterCombo = nullptr;
     QComboBox* m_teacherCombo = nullptr;
     QLabel* m_load = nullptr;
