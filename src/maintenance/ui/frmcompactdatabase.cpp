@@ -1,6 +1,5 @@
 #include "maintenance/ui/frmcompactdatabase.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -62,7 +61,9 @@ void FrmCompactDatabase::start()
                                  + QString::number(files));
             m_fileBar->setValue(percent);
             m_countBar->setValue(percent == 100 ? file + 1 : file);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            // The work runs on this thread: paint the panel now, without
+            // letting other events in.
+            m_steps->parentWidget()->repaint();
         });
     }
     for (const QString& note : r.notes)

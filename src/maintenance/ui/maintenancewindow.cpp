@@ -1,6 +1,5 @@
 #include "maintenance/ui/maintenancewindow.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -93,7 +92,9 @@ void MaintenanceWindow::progress(int fileIndex, int fileCount, int percent)
     m_fileBar->setValue(percent);
     m_countBar->setMaximum(fileCount);
     m_countBar->setValue(percent == 100 ? fileIndex + 1 : fileIndex);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The work runs on this thread: paint the panel now, without letting
+    // other events in.
+    m_pages->currentWidget()->repaint();
 }
 
 bool MaintenanceWindow::finish(const MaintenanceResult& r)
