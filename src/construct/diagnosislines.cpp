@@ -8,6 +8,19 @@
 
 namespace {
 
+// "حصة واحدة", "حصتان", "3 حصص" .. "10 حصص", "11 حصة": a count of periods
+// as Arabic counts them.
+QString periodCount(int n)
+{
+    if (n == 1)
+        return QStringLiteral("حصة واحدة");
+    if (n == 2)
+        return QStringLiteral("حصتان");
+    if (n >= 3 && n <= 10)
+        return QStringLiteral("%1 حصص").arg(n);
+    return QStringLiteral("%1 حصة").arg(n);
+}
+
 QString sectionName(const RunModel& m, int section)
 {
     const SectionInfo& s = m.sections[section];
@@ -72,10 +85,8 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
         int total = 0;
         for (int i : countsBySection.begin()->second)
             total += m.assignments[i].need();
-        lines << QStringLiteral("الصف %1 عليه %2 حصة في الأسبوع ولا يتسع جدوله إلا لـ %3 حصة")
-                     .arg(sectionName(m, section))
-                     .arg(total)
-                     .arg(openSlots(m, section));
+        lines << QStringLiteral("الصف %1 عليه %2 في الأسبوع ولا يتسع جدوله إلا لـ %3")
+                     .arg(sectionName(m, section), periodCount(total), periodCount(openSlots(m, section)));
     } else {
         for (const auto& [teacher, list] : countsByTeacher) {
             QStringList parts;
@@ -84,10 +95,8 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
                 parts << lessonOf(m, m.assignments[i]);
                 total += m.assignments[i].need();
             }
-            lines << QStringLiteral("المدرس %1 عليه %2 حصة في الأسبوع: %3")
-                         .arg(m.teachers[teacher].name)
-                         .arg(total)
-                         .arg(parts.join(QStringLiteral("، ")));
+            lines << QStringLiteral("المدرس %1 عليه %2 في الأسبوع: %3")
+                         .arg(m.teachers[teacher].name, periodCount(total), parts.join(QStringLiteral("، ")));
         }
     }
 
@@ -101,7 +110,7 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
         for (int d : days) {
             const int n = usablePeriods(m, teacher, d);
             parts << (n == 0 ? QStringLiteral("لا حصة يوم %1").arg(dayName(d))
-                             : QStringLiteral("%1 حصة فقط يوم %2").arg(n).arg(dayName(d)));
+                             : QStringLiteral("%1 فقط يوم %2").arg(periodCount(n), dayName(d)));
         }
         lines << QStringLiteral("المدرس %1 لا يناسبه إلا: %2").arg(m.teachers[teacher].name, parts.join(QStringLiteral("، ")));
     }
@@ -109,10 +118,9 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
     for (const ConditionGroup& g : groups)
         if (g.kind == ConditionGroup::CourseCondition) {
             const CourseRowInfo& row = m.courseRows[g.courseRow];
-            lines << QStringLiteral("المادة %1 في %2 مسموح بها في %3 حصة فقط من الأسبوع، وعليها %4 حصة")
-                         .arg(m.courseName(row.course), m.grades[row.grade].name)
-                         .arg(allowedSlots(m, g.courseRow))
-                         .arg(row.count);
+            lines << QStringLiteral("المادة %1 في %2 مسموح بها في %3 فقط من الأسبوع، وعليها %4")
+                         .arg(m.courseName(row.course), m.grades[row.grade].name, periodCount(allowedSlots(m, g.courseRow)),
+                              periodCount(row.count));
         }
 
     // Per-day maxima, one line per course and limit.
@@ -123,10 +131,8 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
             dayMax[{a.course, a.classMaxInDay}] << sectionName(m, a.section);
         }
     for (const auto& [key, sections] : dayMax)
-        lines << QStringLiteral("لا يوضع من %1 أكثر من %2 حصة في اليوم للصف %3")
-                     .arg(m.courseName(key.first))
-                     .arg(key.second)
-                     .arg(sections.join(QStringLiteral("، ")));
+        lines << QStringLiteral("لا يوضع من %1 أكثر من %2 في اليوم للصف %3")
+                     .arg(m.courseName(key.first), periodCount(key.second), sections.join(QStringLiteral("، ")));
 
     for (const ConditionGroup& g : groups)
         if (g.kind == ConditionGroup::TeacherLimits) {
