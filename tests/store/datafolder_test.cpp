@@ -104,9 +104,15 @@ TEST_F(DataFolderTest, TheEnvironmentAndTheCommandLineNameTheDataFolder)
     EXPECT_FALSE(QFileInfo::exists(userData()));
 }
 
-TEST_F(DataFolderTest, AFolderUnderUsrOrWithoutWriteAccessIsNotTheProgramsOwn)
+TEST_F(DataFolderTest, AFolderUnderUsrIsNotTheProgramsOwnEvenForRoot)
 {
     EXPECT_FALSE(DataFolder::programFolderIsWritable(QStringLiteral("/usr/bin")));
+    EXPECT_FALSE(DataFolder::programFolderIsWritable(QStringLiteral("/usr/local/bin/")));
+    EXPECT_TRUE(DataFolder::programFolderIsWritable(home.path()));
+}
+
+TEST_F(DataFolderTest, AFolderWithoutWriteAccessIsNotTheProgramsOwn)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into any folder";
     QTemporaryDir folder;
