@@ -17,6 +17,15 @@ int benchBackup(const QStringList& args);
 int benchRestore(const QStringList& args);
 int benchCompact(const QStringList& args);
 
+// Every command's name with a line that says what it does, in the order of --help.
+struct BenchCommandSummary {
+    QString name;
+    QString line;
+};
+QList<BenchCommandSummary> benchCommandSummaries();
+// The text of `timetable-bench --help`: one line a command, then the usage.
+QString benchHelp(const QString& usage);
+
 // Runs the command called `name`; -1 when there is none of that name.
 int benchCommand(const QString& name, const QStringList& args);
 

@@ -6,9 +6,7 @@
 #include "bench/commands.h"
 
 namespace {
-void usage()
-{
-    QTextStream(stderr) << "usage: timetable-bench init DIR\n"
+const char* const Usage = "usage: timetable-bench init DIR\n"
                            "       timetable-bench generate DIR --sections N [--days D --periods P --seed S"
                            " --tightness T --pairs --activities --breaks]\n"
                            "       timetable-bench sample DIR\n"
@@ -27,6 +25,10 @@ void usage()
                            "       timetable-bench backup DIR TO [--overwrite]\n"
                            "       timetable-bench restore DIR FROM\n"
                            "       timetable-bench compact DIR\n";
+
+void usage()
+{
+    QTextStream(stderr) << Usage;
 }
 }  // namespace
 
@@ -45,6 +47,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString command = args.takeFirst();
+    if (command == QStringLiteral("--help") || command == QStringLiteral("-h") || command == QStringLiteral("help")) {
+        QTextStream(stdout) << benchHelp(QString::fromUtf8(Usage));
+        return 0;
+    }
     if (const int code = benchCommand(command, args); code >= 0)
         return code;
     usage();

@@ -7,12 +7,16 @@ QString splashLabel()
     return QStringLiteral("الإصدار %1.%2").arg(Major).arg(Minor);
 }
 
-QString mainWindowCaption(const QString& title)
+QString number()
 {
     // Major plus minor hundredths, "0.00", then the revision as two digits.
-    const QString version = QString::number(Major + Minor / 100.0, 'f', 2);
-    return title + QStringLiteral(" [ الإصدار ") + version + QStringLiteral(".")
-        + QStringLiteral("%1").arg(Revision, 2, 10, QLatin1Char('0')) + QStringLiteral(" ] ");
+    return QString::number(Major + Minor / 100.0, 'f', 2) + QStringLiteral(".")
+        + QStringLiteral("%1").arg(Revision, 2, 10, QLatin1Char('0'));
+}
+
+QString mainWindowCaption(const QString& title)
+{
+    return title + QStringLiteral(" [ الإصدار ") + number() + QStringLiteral(" ] ");
 }
 
 }  // namespace AppVersion

@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "store/datafiles.h"
+#include "store/datafolder.h"
 #include "store/installsettings.h"
 #include "store/programvalues.h"
 
@@ -14,6 +15,14 @@ DbError prepareProgramFolder(const QString& folder)
     // password stay settings of the installation and are used nowhere else.
     setInstallSettings(loadInstallSettings(folder));
     return ensureDataFiles(folder);
+}
+
+DbError prepareDataFolder(const QString& programFolder, const QString& chosenFolder)
+{
+    const DataFolder::Location where = DataFolder::locate(programFolder, chosenFolder);
+    setProgramFolder(where.dataFolder);
+    setInstallSettings(loadInstallSettingsFile(where.settingsFile));
+    return ensureDataFiles(where.dataFolder);
 }
 
 void seedRandom()

@@ -12,6 +12,11 @@ namespace Startup {
 // data file that is missing there.
 DbError prepareProgramFolder(const QString& folder);
 
+// The same for the program started from `programFolder`: the data folder and
+// the settings file are those DataFolder::locate chooses (`chosenFolder` is
+// the folder of --data, empty when none was given).
+DbError prepareDataFolder(const QString& programFolder, const QString& chosenFolder = {});
+
 // Seeds the program's random generator, once per run.
 void seedRandom();
 

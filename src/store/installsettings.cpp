@@ -13,7 +13,12 @@ InstallSettings& current()
 
 InstallSettings loadInstallSettings(const QString& programFolder)
 {
-    QSettings ini(QDir(programFolder).filePath(QStringLiteral("timetable.ini")), QSettings::IniFormat);
+    return loadInstallSettingsFile(QDir(programFolder).filePath(QStringLiteral("timetable.ini")));
+}
+
+InstallSettings loadInstallSettingsFile(const QString& path)
+{
+    QSettings ini(path, QSettings::IniFormat);
     InstallSettings s;
     s.title = ini.value(QStringLiteral("app/title")).toString();
     if (s.title.isEmpty())

@@ -14,6 +14,8 @@ struct InstallSettings {
 // Reads timetable.ini from the program folder; missing values stay empty,
 // except the title, which falls back to a plain name.
 InstallSettings loadInstallSettings(const QString& programFolder);
+// The same from a named settings file (DataFolder::locate decides which).
+InstallSettings loadInstallSettingsFile(const QString& path);
 
 // The settings in force (read once at start; tests may set them).
 const InstallSettings& installSettings();

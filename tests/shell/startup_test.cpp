@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -8,6 +9,8 @@
 #include "shell/mainfileload.h"
 #include "shell/startup.h"
 #include "store/datafiles.h"
+#include "store/datafolder.h"
+#include "store/installsettings.h"
 #include "store/programvalues.h"
 
 namespace {
@@ -121,6 +124,25 @@ TEST(Startup, RepairsAreBoundedAndOtherErrorsAreNotRepaired)
         ASSERT_EQ(messages.shown.size(), c.messages) << c.error;
         EXPECT_TRUE(messages.shown.last().startsWith(QString::fromUtf8(c.last))) << messages.shown.last().toStdString();
     }
+}
+
+// --data names the folder the program works in: the data files are made there
+// and its own timetable.ini is read; the program's folder stays untouched.
+TEST(Startup, TheCommandLinesFolderHoldsTheDataFiles)
+{
+    QTemporaryDir program, school;
+    QFile ini(QDir(school.path()).filePath(QStringLiteral("timetable.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[app]\ntitle=school\n");
+    ini.close();
+    const InstallSettings before = installSettings();
+
+    ASSERT_FALSE(Startup::prepareDataFolder(program.path(), school.path()).failed());
+    EXPECT_EQ(dataFilePath(FileName::Main), QDir(school.path()).filePath(FileName::Main));
+    EXPECT_TRUE(QFileInfo::exists(QDir(school.path()).filePath(FileName::Main)));
+    EXPECT_FALSE(QFileInfo::exists(QDir(program.path()).filePath(FileName::Main)));
+    EXPECT_EQ(applicationTitle(), QStringLiteral("school"));
+    setInstallSettings(before);
 }
 
 }  // namespace
