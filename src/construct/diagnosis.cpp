@@ -45,13 +45,17 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     CaDiCaL::Solver solver;
     solver.configure("sat");   // most trials below have an answer
     solver.set("phase", 0);
+    // Local search between restarts costs more than it finds on these
+    // timetables.
+    solver.set("walk", 0);
     ClockTerminator terminator(clock);
     solver.connect_terminator(&terminator);
     CnfWriter writer(solver);
     CompletionEncoding encoding(writer, model, rules, true);
     encoding.build();
-    for (const CompletionEncoding::Lesson& l : encoding.lessons)
-        solver.phase(-l.var);
+    // No forced phases: "phase 0" already starts every lesson out, and phases
+    // forced for good would keep the solver from saving the ones a trial found
+    // (the next trial starts from there): four times slower.
 
     const int first = solveUnder(solver, encoding.groups);
     if (first == 10) {
