@@ -47,6 +47,8 @@ public:
         // times faster than the default on these timetables.
         m_solver.configure("sat");
         m_solver.set("phase", 0);
+        // Local search between restarts costs more than it finds here.
+        m_solver.set("walk", 0);
         m_encoding.build();
     }
 
@@ -129,7 +131,10 @@ public:
             m_writer.clause({-total[count]});
     }
 
-    static constexpr int ForcedConflicts = 2000;
+    // Long enough to take the try's placement in, short enough not to hold
+    // the solver near it: 300 instead of 2000 took the first answer at 60
+    // sections from 1 to 5 s down to about 0.5 s.
+    static constexpr int ForcedConflicts = 300;
     std::vector<bool> best;
     bool found = false;
     int pairsGivenUp = 0;

@@ -19,9 +19,26 @@ private:
     SearchClock& m_clock;
 };
 
+// Conflicts a trial spends with every lesson leaning out before the solver
+// goes on from the phases it saves itself. Either way alone has trials of 5
+// to 10 s on some 60-section schools that the other way answers in 0.1 s.
+// The first solve (mostly "impossible") goes without.
+constexpr int LeaningConflicts = 500;
+
 // 10 satisfiable, 20 unsatisfiable, 0 stopped.
-int solveUnder(CaDiCaL::Solver& solver, const std::vector<ConditionGroup>& assumed)
+int solveUnder(CaDiCaL::Solver& solver, const std::vector<ConditionGroup>& assumed,
+               const std::vector<int>& lessonVars, SearchClock& clock)
 {
+    for (int v : lessonVars)
+        solver.phase(-v);
+    for (const ConditionGroup& g : assumed)
+        solver.assume(g.literal);
+    solver.limit("conflicts", LeaningConflicts);
+    const int answer = solver.solve();
+    for (int v : lessonVars)
+        solver.unphase(v);
+    if (answer != 0 || clock.expired())
+        return answer;
     for (const ConditionGroup& g : assumed)
         solver.assume(g.literal);
     return solver.solve();
@@ -45,15 +62,19 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     CaDiCaL::Solver solver;
     solver.configure("sat");   // most trials below have an answer
     solver.set("phase", 0);
+    // Local search between restarts costs more than it finds on these
+    // timetables.
+    solver.set("walk", 0);
     ClockTerminator terminator(clock);
     solver.connect_terminator(&terminator);
     CnfWriter writer(solver);
     CompletionEncoding encoding(writer, model, rules, true);
     encoding.build();
+    std::vector<int> lessonVars;
     for (const CompletionEncoding::Lesson& l : encoding.lessons)
-        solver.phase(-l.var);
+        lessonVars.push_back(l.var);
 
-    const int first = solveUnder(solver, encoding.groups);
+    const int first = solveUnder(solver, encoding.groups, {}, clock);
     if (first == 10) {
         result.answer = DiagnosisResult::Possible;
         return result;
@@ -70,7 +91,7 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     for (size_t i = 0; i < core.size();) {
         std::vector<ConditionGroup> trial = core;
         trial.erase(trial.begin() + long(i));
-        const int answer = solveUnder(solver, trial);
+        const int answer = solveUnder(solver, trial, lessonVars, clock);
         if (answer == 20) {
             // Still impossible without it: keep it out, and whatever else the solver did not need.
             std::vector<ConditionGroup> failed = failedOf(solver, trial);
