@@ -6,6 +6,12 @@ namespace CaDiCaL {
 class Solver;
 }
 
+// What CaDiCaL's solve() answers.
+namespace SolverAnswer {
+constexpr int Satisfiable = 10;
+constexpr int Unsatisfiable = 20;
+}  // namespace SolverAnswer
+
 // Clauses and counting constraints written straight into a CaDiCaL solver.
 // Literals are DIMACS numbers: v > 0 for a variable, -v for its negation.
 class CnfWriter {

@@ -91,7 +91,7 @@ public:
                 m_solver.limit("conflicts", conflicts);
             answer = m_solver.solve();
         }
-        if (answer == 10) {
+        if (answer == SolverAnswer::Satisfiable) {
             m_values.assign(m_writer.vars() + 1, false);
             for (int v = 1; v <= m_writer.vars(); ++v)
                 m_values[v] = m_solver.val(v) > 0;
@@ -119,7 +119,7 @@ public:
             const int target = std::max(0, count - step);
             std::vector<int> assumed = off;
             assumed.push_back(total[target]);   // assumed false: at most target
-            if (solve(assumed) == 10) {
+            if (solve(assumed) == SolverAnswer::Satisfiable) {
                 count = countTrue(lits);
                 continue;
             }
@@ -212,15 +212,15 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     // in a short time of its own, as few pairs given up as it can, then as
     // few teacher-days over the limits.
     const int answer = c.solve({});
-    if (answer == 10 && c.pairsGivenUp > 0) {
+    if (answer == SolverAnswer::Satisfiable && c.pairsGivenUp > 0) {
         clock.setSlice(QualitySeconds / 2);
         c.minimize(e.pairsGivenUp, {});
     }
-    if (answer == 10) {
+    if (answer == SolverAnswer::Satisfiable) {
         clock.setSlice(QualitySeconds / 2);
         e.addSoftLimits();
         // The answer again, now with its teacher-days over counted.
-        if (c.solve({}) == 10) {
+        if (c.solve({}) == SolverAnswer::Satisfiable) {
             if (c.daysOver > 0)
                 c.minimize(e.daysOver, {});
         } else {
@@ -229,7 +229,7 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     }
     clock.setSlice(0);
     if (!c.found) {
-        if (answer != 20)
+        if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why.
         solver.reset();   // its memory goes before the diagnosis builds its own

@@ -25,7 +25,7 @@ private:
 // The first solve (mostly "impossible") goes without.
 constexpr int LeaningConflicts = 500;
 
-// 10 satisfiable, 20 unsatisfiable, 0 stopped.
+// SolverAnswer::Satisfiable, SolverAnswer::Unsatisfiable, or 0 when stopped.
 int solveUnder(CaDiCaL::Solver& solver, const std::vector<ConditionGroup>& assumed,
                const std::vector<int>& lessonVars, SearchClock& clock)
 {
@@ -75,11 +75,11 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
         lessonVars.push_back(l.var);
 
     const int first = solveUnder(solver, encoding.groups, {}, clock);
-    if (first == 10) {
+    if (first == SolverAnswer::Satisfiable) {
         result.answer = DiagnosisResult::Possible;
         return result;
     }
-    if (first != 20)
+    if (first != SolverAnswer::Unsatisfiable)
         return result;
 
     std::vector<ConditionGroup> core = failedOf(solver, encoding.groups);
@@ -92,7 +92,7 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
         std::vector<ConditionGroup> trial = core;
         trial.erase(trial.begin() + long(i));
         const int answer = solveUnder(solver, trial, lessonVars, clock);
-        if (answer == 20) {
+        if (answer == SolverAnswer::Unsatisfiable) {
             // Still impossible without it: keep it out, and whatever else the solver did not need.
             std::vector<ConditionGroup> failed = failedOf(solver, trial);
             std::vector<ConditionGroup> next;
@@ -101,7 +101,7 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
                                          [&](const ConditionGroup& g) { return g.literal == trial[j].literal; }))
                     next.push_back(trial[j]);
             core = next;
-        } else if (answer == 10) {
+        } else if (answer == SolverAnswer::Satisfiable) {
             ++i;
         } else {
             break;   // out of time: the set stands as it is, not shrunk further
