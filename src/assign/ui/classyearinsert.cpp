@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/transferlists.h"
 #include "core/messages.h"
 #include "shell/ui/keyedlist.h"
 
@@ -33,21 +34,9 @@ ClassYearInsert::ClassYearInsert(QWidget* parent)
     auto* gradeRow = new QHBoxLayout;
     gradeRow->addWidget(new QLabel(QStringLiteral("السنة الدارسية"), this));
     gradeRow->addWidget(m_grades, 1);
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("المواد المتوفرة"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("المواد الدراسية للمرحلة المختارة"), this), 0, 2);
-    grid->addWidget(m_courses, 1, 0);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(send);
-    buttons->addWidget(back);
-    buttons->addStretch();
-    grid->addLayout(buttons, 1, 1);
-    grid->addWidget(m_gradeCourses, 1, 2);
-    auto* exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(exitButton());
-    exitRow->addStretch();
+    auto* grid = transferLists(this, QStringLiteral("المواد المتوفرة"), m_courses, send, back,
+                               QStringLiteral("المواد الدراسية للمرحلة المختارة"), m_gradeCourses);
+    auto* exitRow = centredRow(exitButton());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(gradeRow);
     layout->addLayout(grid);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/transferlists.h"
 #include "shell/ui/keyedlist.h"
 
 NasatTeacherInsert::NasatTeacherInsert(QWidget* parent)
@@ -39,21 +40,9 @@ NasatTeacherInsert::NasatTeacherInsert(QWidget* parent)
     choices->addWidget(new QLabel(QStringLiteral("اختار مادة النشاط"), this), 1, 0);
     choices->addWidget(m_activities, 1, 1);
     choices->setColumnStretch(1, 1);
-    auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("قائمة أسماء المدرسين"), this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("مدرسين مادة النشاط"), this), 0, 2);
-    lists->addWidget(m_teachers, 1, 0);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(send);
-    buttons->addWidget(back);
-    buttons->addStretch();
-    lists->addLayout(buttons, 1, 1);
-    lists->addWidget(m_activityTeachers, 1, 2);
-    auto* exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(exitButton());
-    exitRow->addStretch();
+    auto* lists = transferLists(this, QStringLiteral("قائمة أسماء المدرسين"), m_teachers, send, back,
+                               QStringLiteral("مدرسين مادة النشاط"), m_activityTeachers);
+    auto* exitRow = centredRow(exitButton());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addLayout(lists);

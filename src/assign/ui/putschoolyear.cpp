@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/transferlists.h"
 #include "core/messages.h"
 #include "shell/ui/keyedlist.h"
 
@@ -37,21 +38,9 @@ PutSchoolYear::PutSchoolYear(QWidget* parent)
     connect(m_chosen, &KeyedList::itemDoubleClicked, this, &PutSchoolYear::takeBack);
 
     // Right to left: the available grades on the right, the school's on the left.
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("المراحل المتوفرة"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("المراحل الدراسية المختارة"), this), 0, 2);
-    grid->addWidget(m_available, 1, 0);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(send);
-    buttons->addWidget(back);
-    buttons->addStretch();
-    grid->addLayout(buttons, 1, 1);
-    grid->addWidget(m_chosen, 1, 2);
-    auto* exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(exitButton());
-    exitRow->addStretch();
+    auto* grid = transferLists(this, QStringLiteral("المراحل المتوفرة"), m_available, send, back,
+                               QStringLiteral("المراحل الدراسية المختارة"), m_chosen);
+    auto* exitRow = centredRow(exitButton());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(exitRow);
