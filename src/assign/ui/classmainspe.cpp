@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/gradechoice.h"
 #include "shell/ui/countgrid.h"
 #include "shell/ui/countgridmode.h"
 #include "shell/ui/keyedlist.h"
@@ -68,13 +69,8 @@ ClassMainSpe::ClassMainSpe(QWidget* parent)
     layout->addWidget(m_grid);
     layout->addLayout(bottom);
 
-    if (openMain(m_db)) {
-        QList<KeyedName> grades;
-        if (DbError e = SchoolGradeStore(m_db).gradesInSchool(grades); e)
-            reportUnexpected(e);
-        for (const KeyedName& g : grades)
-            KeyedList::addKeyed(m_grades, g.name, g.key);
-    }
+    if (openMain(m_db))
+        listGradesInSchool(m_db, m_grades);
     m_grades->setCurrentIndex(-1);
     connect(m_grades, &QComboBox::currentIndexChanged, this, &ClassMainSpe::gradeChosen);
     setChanged(false);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/gradechoice.h"
 #include "core/days.h"
 #include "core/messages.h"
 #include "core/slot.h"
@@ -65,13 +66,8 @@ ClassPutChoice::ClassPutChoice(QWidget* parent)
     for (int k = 1; k <= maxDay; ++k)
         m_grid->setCellText(k - 1, 0, dayNameOfNumber(k));
 
-    if (openMain(m_db)) {
-        QList<KeyedName> grades;
-        if (DbError e = SchoolGradeStore(m_db).gradesInSchool(grades); e)
-            reportUnexpected(e);
-        for (const KeyedName& g : grades)
-            KeyedList::addKeyed(m_grades, g.name, g.key);
-    }
+    if (openMain(m_db))
+        listGradesInSchool(m_db, m_grades);
     m_grades->setCurrentIndex(-1);
     connect(m_grades, &QComboBox::currentIndexChanged, this, &ClassPutChoice::gradeChosen);
     setChanged(false);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/gradechoice.h"
 #include "assign/ui/transferlists.h"
 #include "core/messages.h"
 #include "shell/ui/keyedlist.h"
@@ -44,16 +45,11 @@ ClassYearInsert::ClassYearInsert(QWidget* parent)
 
     if (openMain(m_db)) {
         QList<KeyedName> courses;
-        QList<KeyedName> grades;
         if (DbError e = m_store.allCourses(courses); e)
             reportUnexpected(e);
-        SchoolGradeStore gradeStore(m_db);
-        if (DbError e = gradeStore.gradesInSchool(grades); e)
-            reportUnexpected(e);
+        listGradesInSchool(m_db, m_grades);
         for (const KeyedName& c : courses)
             m_courses->addKeyed(c.name, c.key);
-        for (const KeyedName& g : grades)
-            KeyedList::addKeyed(m_grades, g.name, g.key);
     }
     m_grades->setCurrentIndex(-1);
     connect(m_grades, &QComboBox::currentIndexChanged, this, &ClassYearInsert::showGrade);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/gradechoice.h"
 #include "assign/ui/transferlists.h"
 #include "shell/ui/keyedlist.h"
 
@@ -49,14 +50,10 @@ NasatTeacherInsert::NasatTeacherInsert(QWidget* parent)
     layout->addLayout(exitRow);
 
     if (openMain(m_db)) {
-        QList<KeyedName> grades;
         QList<KeyedName> teachers;
-        if (DbError e = SchoolGradeStore(m_db).gradesInSchool(grades); e)
-            reportUnexpected(e);
+        listGradesInSchool(m_db, m_grades);
         if (DbError e = m_store.teachers(teachers); e)
             reportUnexpected(e);
-        for (const KeyedName& g : grades)
-            KeyedList::addKeyed(m_grades, g.name, g.key);
         for (const KeyedName& t : teachers)
             m_teachers->addKeyed(t.name, t.key);
     }
