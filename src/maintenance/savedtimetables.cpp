@@ -17,12 +17,23 @@ namespace SavedTimetables {
 
 namespace {
 
+// The TABLE_ID saved under the name; 0 when there is none.
 DbError findId(Database& index, const QString& name, int& id)
 {
     DbError e;
     const QVariant v = index.scalar(QStringLiteral("SELECT TABLE_ID FROM ALL_TABLES_NAME WHERE TABLE_NAME = ?"), {name}, &e);
     id = v.isValid() ? v.toInt() : 0;
     return e;
+}
+
+// The same, on a connection of its own to ALL_TAB.MDB.
+DbError findId(const QString& name, int& id)
+{
+    id = 0;
+    Database index;
+    if (DbError e = openDataFile(index, FileName::SavedIndex); e)
+        return e;
+    return findId(index, name, id);
 }
 
 MaintenanceResult failed(const DbError& e, bool loading)
@@ -126,13 +137,8 @@ MaintenanceResult save(const QString& rawName, const std::function<bool()>& conf
     if (name.isEmpty())
         return MaintenanceResult::refused(emptyNameText());
     int id = 0;
-    {
-        Database index;
-        if (DbError e = openDataFile(index, FileName::SavedIndex); e)
-            return failed(e, false);
-        if (DbError e = findId(index, name, id); e)
-            return failed(e, false);
-    }
+    if (DbError e = findId(name, id); e)
+        return failed(e, false);
     const bool existing = id > 0;
     if (existing && !(confirmOverwrite && confirmOverwrite()))
         return MaintenanceResult::cancelled();
@@ -167,13 +173,8 @@ MaintenanceResult load(const QString& rawName, const std::function<bool()>& conf
     if (name.isEmpty())
         return MaintenanceResult::refused(emptyNameText());
     int id = 0;
-    {
-        Database index;
-        if (DbError e = openDataFile(index, FileName::SavedIndex); e)
-            return failed(e, true);
-        if (DbError e = findId(index, name, id); e)
-            return failed(e, true);
-    }
+    if (DbError e = findId(name, id); e)
+        return failed(e, true);
     if (id == 0)
         return MaintenanceResult::refused(notSavedText());
     if (!(confirm && confirm()))
