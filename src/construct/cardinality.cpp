@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cadical.hpp>
 
+void tuneForTimetables(CaDiCaL::Solver& solver)
+{
+    solver.configure("sat");
+    solver.set("phase", 0);
+    solver.set("walk", 0);
+    for (const char* option : {"elim", "probe", "subsume", "vivify", "compact", "ternary", "decompose"})
+        solver.set(option, 0);
+}
+
 void CnfWriter::clause(const std::vector<int>& lits)
 {
     for (int l : lits)

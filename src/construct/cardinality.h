@@ -12,6 +12,13 @@ constexpr int Satisfiable = 10;
 constexpr int Unsatisfiable = 20;
 }  // namespace SolverAnswer
 
+// Sets the solver up for timetables: tuned for finding answers (target
+// phases, stabilising), without local search between restarts and without
+// the simplifications between searches (elimination, probing, subsumption,
+// vivification, ...), which on these clauses cost more than they save: they
+// took the first answer at 60 sections from about 1.2 s to about 3.9 s.
+void tuneForTimetables(CaDiCaL::Solver& solver);
+
 // Clauses and counting constraints written straight into a CaDiCaL solver.
 // Literals are DIMACS numbers: v > 0 for a variable, -v for its negation.
 class CnfWriter {

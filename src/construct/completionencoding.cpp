@@ -46,14 +46,14 @@ void CompletionEncoding::build()
     assignmentsSearched = int(m_assignments.size());
     for (int i : m_assignments) {
         const Assignment& a = m_model.assignments[i];
-        const CourseRowInfo& course = m_model.courseRows[a.courseRow];
-        const int pairs = course.together && !course.activity ? std::min(a.need() / 2, course.togetherNumber / 2) : 0;
+        const int pairs = m_rules.pairsWanted(i);
         lessonsToPlace += a.need();
         addLessons(i);
         addAssignmentCounts(i, pairs);
     }
     addOccupancy();
-    if (m_diagnose || m_rules.limitsHard())
+    // Limits that are not strict are no condition of the diagnosis.
+    if (m_rules.limitsHard())
         addTeacherLimits();
 }
 
@@ -121,12 +121,14 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
                 else
                     m_w.clause({givenUp});
                 pairsGivenUp.push_back(givenUp);
+                pairOwner.push_back(assignment);
             }
     } else if (!m_diagnose) {
         for (int k = 1; k <= pairs; ++k) {
             const int givenUp = m_w.newVar();
             m_w.clause({givenUp});
             pairsGivenUp.push_back(givenUp);
+            pairOwner.push_back(assignment);
         }
     }
 
@@ -246,6 +248,8 @@ void CompletionEncoding::addTeacherLimits()
                     m_w.clause({-over});
             } else if (!m_diagnose) {
                 daysOver.push_back(over);
+                overTeacher.push_back(teacher);
+                overDay.push_back(day);
             }
             // Lessons that day: the fixed ones and the placed ones.
             int fixed = 0;

@@ -60,6 +60,9 @@ public:
     std::vector<Lesson> lessons;
     std::vector<int> pairsGivenUp;   // one literal per pair the pair stage would try
     std::vector<int> daysOver;       // one literal per teacher-day over the limits (soft limits)
+    std::vector<int> pairOwner;      // the assignment of each of pairsGivenUp
+    std::vector<int> overTeacher;    // the teacher and the day of each of daysOver
+    std::vector<int> overDay;
     std::vector<ConditionGroup> groups;
     int assignmentsSearched = 0;
     int lessonsToPlace = 0;

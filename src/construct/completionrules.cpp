@@ -1,5 +1,7 @@
 #include "construct/completionrules.h"
 
+#include <algorithm>
+
 #include "construct/runmodel.h"
 #include "core/slot.h"
 
@@ -64,6 +66,34 @@ int CompletionRules::runLimit(int teacher) const
 bool CompletionRules::teacherBusy(int teacher, int slot) const
 {
     return m_model.teacherCell(teacher, slot).isLesson();
+}
+
+bool CompletionRules::teacherDayOver(int teacher, int day) const
+{
+    const TeacherDay d = m_rules.teacherDay(teacher, day);
+    return d.lessons > dayLimit(teacher) || d.longestRun() > runLimit(teacher);
+}
+
+int CompletionRules::pairsWanted(int assignment) const
+{
+    const Assignment& a = m_model.assignments[assignment];
+    const CourseRowInfo& course = m_model.courseRows[a.courseRow];
+    return course.together && !course.activity ? std::min(a.need() / 2, course.togetherNumber / 2) : 0;
+}
+
+void CompletionRules::liftSingle(int assignment, int slot)
+{
+    const Assignment& a = m_model.assignments[assignment];
+    const int teacher = a.teacher;
+    m_model.removeLesson(a.section, slot);
+    if (!m_model.teachers[teacher].suits[slot])
+        m_model.loadTeacherCell(teacher, slot, CellValue::unsuitable());
+}
+
+void CompletionRules::liftPair(int assignment, int slot)
+{
+    liftSingle(assignment, slot);
+    liftSingle(assignment, slot + 1);
 }
 
 void CompletionRules::placeSingle(int assignment, int slot)

@@ -20,6 +20,8 @@ public:
 
     CompletionRules(RunModel& model, const RuleOptions& options);
 
+    const RunModel& model() const { return m_model; }
+
     // A single lesson of the assignment at the slot (the moving stages' test
     // without the day counts).
     int singleBlock(int assignment, int slot) const;
@@ -35,9 +37,18 @@ public:
     // The teacher already holds a lesson at the slot (activity, manual mark).
     bool teacherBusy(int teacher, int slot) const;
 
+    // The teacher's day is over the limits in force (daily count or longest run).
+    bool teacherDayOver(int teacher, int day) const;
+    // The pairs the pair stage would try for the assignment's lessons still to place.
+    int pairsWanted(int assignment) const;
+
     // Writes a single lesson / a pair with the counters.
     void placeSingle(int assignment, int slot);
     void placePair(int assignment, int slot);
+    // Takes a lesson written by placeSingle (placePair) out again, counters
+    // and the teacher's unsuitable mark included.
+    void liftSingle(int assignment, int slot);
+    void liftPair(int assignment, int slot);
 
     // The single lesson (pair) of the assignment at the slot, as written,
     // passes the test of the stage that places it. Leaves the model as it was.

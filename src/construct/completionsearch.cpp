@@ -1,11 +1,13 @@
 #include "construct/completionsearch.h"
 
+#include <algorithm>
 #include <cadical.hpp>
 #include <memory>
 
 #include "construct/activitystage.h"
 #include "construct/cardinality.h"
 #include "construct/completionencoding.h"
+#include "construct/completionrefine.h"
 #include "construct/completionrules.h"
 #include "construct/diagnosis.h"
 #include "construct/finalcheck.h"
@@ -13,6 +15,7 @@
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
+#include "construct/timetablevalidator.h"
 
 // Time the search spends on the quality of a timetable it has found.
 constexpr double QualitySeconds = 1.0;
@@ -43,12 +46,7 @@ public:
           m_encoding(m_writer, model, m_rules, false)
     {
         m_solver.connect_terminator(&m_terminator);
-        // Tuned for finding answers (target phases, stabilising): several
-        // times faster than the default on these timetables.
-        m_solver.configure("sat");
-        m_solver.set("phase", 0);
-        // Local search between restarts costs more than it finds here.
-        m_solver.set("walk", 0);
+        tuneForTimetables(m_solver);
         m_encoding.build();
     }
 
@@ -92,43 +90,12 @@ public:
             answer = m_solver.solve();
         }
         if (answer == SolverAnswer::Satisfiable) {
-            m_values.assign(m_writer.vars() + 1, false);
-            for (int v = 1; v <= m_writer.vars(); ++v)
-                m_values[v] = m_solver.val(v) > 0;
             best.resize(m_encoding.lessons.size());
             for (size_t i = 0; i < best.size(); ++i)
                 best[i] = m_solver.val(m_encoding.lessons[i].var) > 0;
-            pairsGivenUp = countTrue(m_encoding.pairsGivenUp);
-            daysOver = countTrue(m_encoding.daysOver);
             found = true;
         }
         return answer;
-    }
-
-    // Lowers the number of true literals of `lits` below the last answer's
-    // while the solver finds answers (a quarter at a time, then one by one),
-    // then keeps the count at the best one.
-    void minimize(const std::vector<int>& lits, const std::vector<int>& off)
-    {
-        int count = countTrue(lits);
-        if (count == 0)
-            return;
-        const std::vector<int> total = m_writer.totalizer(lits, count);
-        int step = std::max(1, count / 4);
-        while (count > 0 && !m_clock.expired()) {
-            const int target = std::max(0, count - step);
-            std::vector<int> assumed = off;
-            assumed.push_back(total[target]);   // assumed false: at most target
-            if (solve(assumed) == SolverAnswer::Satisfiable) {
-                count = countTrue(lits);
-                continue;
-            }
-            if (step == 1)
-                break;
-            step = 1;
-        }
-        if (count < int(total.size()))
-            m_writer.clause({-total[count]});
     }
 
     // Long enough to take the try's placement in, short enough not to hold
@@ -137,21 +104,8 @@ public:
     static constexpr int ForcedConflicts = 300;
     std::vector<bool> best;
     bool found = false;
-    int pairsGivenUp = 0;
-    int daysOver = 0;
 
 private:
-    // Of the last answer.
-    int countTrue(const std::vector<int>& lits) const
-    {
-        int n = 0;
-        for (int l : lits)
-            n += l < int(m_values.size()) && m_values[l];
-        return n;
-    }
-
-    std::vector<bool> m_values;
-
     CompletionRules m_rules;
     SearchClock& m_clock;
     bool m_forced = false;
@@ -208,26 +162,9 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     CompletionEncoding& e = c.encoding();
     const std::vector<bool> wanted = tryPlacement(tried, e);
     c.prefer(wanted);
-    // Any timetable first (the exact question: is there one at all); then,
-    // in a short time of its own, as few pairs given up as it can, then as
-    // few teacher-days over the limits.
+    // Any timetable (the exact question: is there one at all); its quality
+    // comes after, from small searches around what is over the limits.
     const int answer = c.solve({});
-    if (answer == SolverAnswer::Satisfiable && c.pairsGivenUp > 0) {
-        clock.setSlice(QualitySeconds / 2);
-        c.minimize(e.pairsGivenUp, {});
-    }
-    if (answer == SolverAnswer::Satisfiable) {
-        clock.setSlice(QualitySeconds / 2);
-        e.addSoftLimits();
-        // The answer again, now with its teacher-days over counted.
-        if (c.solve({}) == SolverAnswer::Satisfiable) {
-            if (c.daysOver > 0)
-                c.minimize(e.daysOver, {});
-        } else {
-            c.daysOver = -1;   // not known: out of time
-        }
-    }
-    clock.setSlice(0);
     if (!c.found) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
@@ -245,25 +182,37 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     }
 
     // Write the answer, each lesson through the place operations, and check it.
-    out.pairsGivenUp = c.pairsGivenUp;
-    out.teacherDaysOver = c.daysOver;
+    std::vector<int> pairsWanted(m.assignments.size(), 0);
+    for (int a = 0; a < int(m.assignments.size()); ++a)
+        if (m.assignments[a].need() > 0)
+            pairsWanted[a] = c.rules().pairsWanted(a);
+    std::vector<PlacedLesson> placed;
     for (size_t i = 0; i < e.lessons.size(); ++i)
-        if (c.best[i]) {
-            const CompletionEncoding::Lesson& l = e.lessons[i];
-            if (l.pair)
-                c.rules().placePair(l.assignment, l.slot);
-            else
-                c.rules().placeSingle(l.assignment, l.slot);
-        }
-    bool valid = true;
-    for (size_t i = 0; i < e.lessons.size() && valid; ++i)
-        if (c.best[i]) {
-            const CompletionEncoding::Lesson& l = e.lessons[i];
-            valid = l.pair ? c.rules().pairStands(l.assignment, l.slot) : c.rules().singleStands(l.assignment, l.slot);
-        }
+        if (c.best[i])
+            placed.push_back(PlacedLesson{e.lessons[i].assignment, e.lessons[i].slot, e.lessons[i].pair});
+    solver.reset();   // its memory goes before the small searches build theirs
+    CompletionRules rules(m, ctx.options());
+    for (const PlacedLesson& l : placed) {
+        if (l.pair)
+            rules.placePair(l.assignment, l.slot);
+        else
+            rules.placeSingle(l.assignment, l.slot);
+    }
+    const bool valid = std::all_of(placed.begin(), placed.end(), [&rules](const PlacedLesson& l) {
+        return l.pair ? rules.pairStands(l.assignment, l.slot) : rules.singleStands(l.assignment, l.slot);
+    });
+    if (!valid || m.hasRemaining())
+        return end(CompletionOutcome::Invalid);
+    clock.setSlice(QualitySeconds);
+    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock);
+    clock.setSlice(0);
+    if (clock.stopped())
+        return end(CompletionOutcome::Stopped);
+    out.pairsGivenUp = refined.pairsGivenUp;
+    out.teacherDaysOver = refined.teacherDaysOver;
     if (ctx.screen().useHandTable)
         addHandTablePut(m);
-    if (!valid || m.hasRemaining() || findDoubleBooking(m))
+    if (m.hasRemaining() || findDoubleBooking(m) || !timetableProblems(m).isEmpty())
         return end(CompletionOutcome::Invalid);
     return end(CompletionOutcome::Complete);
 }

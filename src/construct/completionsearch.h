@@ -17,7 +17,7 @@ struct CompletionOutcome {
     Answer answer = Undecided;
     QStringList diagnosis;
     int pairsGivenUp = 0;      // pairs the pair stage would try that the timetable does not hold
-    int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits; -1: not counted
+    int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits
     double seconds = 0;
 };
 
@@ -26,12 +26,12 @@ QString completionCaption();
 
 // The exact completion of a try that left lessons: the school, as the try
 // started it (activities and manual lessons where the stages put them), goes
-// to a SAT solver with every pair the pair stage would try and every teacher
-// within the daily and consecutive limits; pairs, then the limits, give way as
-// little as they can when the school has no timetable with them. The try's own
-// placement is the solver's preferred answer. A found timetable is written
-// into the model through its place operations, each lesson checked against the
-// test of the stage that places its kind, then the manual table's cells and
-// the final check; on any other answer the model keeps the try's state.
-// `seconds` bounds the search; the run's stop ends it at once.
+// to a SAT solver, the try's own placement as its preferred answer. A found
+// timetable is written into the model through its place operations, each
+// lesson checked against the test of the stage that places its kind of
+// lesson; then, for a short time of its own, small exact searches bring the
+// teachers within their daily and consecutive limits and give the pairs the
+// pair stage would try (refineTimetable), and the manual table's cells and
+// the final check follow. On any other answer the model keeps the try's
+// state. `seconds` bounds the search; the run's stop ends it at once.
 CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds);

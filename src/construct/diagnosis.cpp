@@ -60,11 +60,7 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     // Only read here.
     const CompletionRules rules(model, options);
     CaDiCaL::Solver solver;
-    solver.configure("sat");   // most trials below have an answer
-    solver.set("phase", 0);
-    // Local search between restarts costs more than it finds on these
-    // timetables.
-    solver.set("walk", 0);
+    tuneForTimetables(solver);   // most trials below have an answer
     ClockTerminator terminator(clock);
     solver.connect_terminator(&terminator);
     CnfWriter writer(solver);

@@ -1,0 +1,240 @@
+#include "construct/completionrefine.h"
+
+#include <algorithm>
+#include <cadical.hpp>
+#include <set>
+
+#include "construct/cardinality.h"
+#include "construct/completionencoding.h"
+#include "construct/completionrules.h"
+#include "construct/runmodel.h"
+#include "construct/searchclock.h"
+#include "core/slot.h"
+
+namespace {
+
+// Enough for most neighbourhoods that have a better placement (their answers
+// come within a few hundred conflicts); one without gives way quickly.
+constexpr int NeighbourhoodConflicts = 2000;
+
+class ClockTerminator : public CaDiCaL::Terminator {
+public:
+    explicit ClockTerminator(SearchClock& clock) : m_clock(clock) {}
+    bool terminate() override { return m_clock.expired(); }
+
+private:
+    SearchClock& m_clock;
+};
+
+// One thing to mend: a teacher's day over the limits, or an assignment
+// short of its pairs.
+struct Target {
+    int teacher = -1;
+    int day = -1;
+    int assignment = -1;
+};
+
+class Refiner {
+public:
+    Refiner(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
+            SearchClock& clock)
+        : m_rules(rules), m_model(rules.model()), m_placed(placed), m_pairsWanted(pairsWanted), m_clock(clock)
+    {
+    }
+
+    RefineResult run()
+    {
+        bool better = true;
+        while (better && !m_clock.expired()) {
+            better = false;
+            for (const Target& t : targets()) {
+                if (m_clock.expired())
+                    break;
+                if (stillToMend(t) && mend(t)) {
+                    better = true;
+                    ++m_result.improved;
+                }
+            }
+        }
+        m_result.teacherDaysOver = int(overDays().size());
+        m_result.pairsGivenUp = 0;
+        const std::vector<int> held = pairsHeld();
+        for (size_t a = 0; a < m_pairsWanted.size(); ++a)
+            m_result.pairsGivenUp += std::max(0, m_pairsWanted[a] - held[a]);
+        return m_result;
+    }
+
+private:
+    std::set<std::pair<int, int>> overDays() const
+    {
+        std::set<std::pair<int, int>> over;
+        std::vector<bool> teaches(m_model.teachers.size(), false);
+        for (const PlacedLesson& l : m_placed)
+            teaches[m_model.assignments[l.assignment].teacher] = true;
+        for (int t = 0; t < int(teaches.size()); ++t)
+            if (teaches[t])
+                for (int d = 0; d < m_model.maxDay; ++d)
+                    if (m_rules.teacherDayOver(t, d))
+                        over.insert({t, d});
+        return over;
+    }
+
+    // Pairs held, per assignment.
+    std::vector<int> pairsHeld() const
+    {
+        std::vector<int> held(m_pairsWanted.size(), 0);
+        for (const PlacedLesson& l : m_placed)
+            held[l.assignment] += l.pair;
+        return held;
+    }
+
+    std::vector<Target> targets() const
+    {
+        std::vector<Target> list;
+        for (const auto& [teacher, day] : overDays())
+            list.push_back(Target{teacher, day, -1});
+        const std::vector<int> held = pairsHeld();
+        for (size_t a = 0; a < m_pairsWanted.size(); ++a)
+            if (held[a] < m_pairsWanted[a])
+                list.push_back(Target{-1, -1, int(a)});
+        return list;
+    }
+
+    bool stillToMend(const Target& t) const
+    {
+        return t.assignment >= 0 ? pairsHeld()[t.assignment] < m_pairsWanted[t.assignment]
+                                 : m_rules.teacherDayOver(t.teacher, t.day);
+    }
+
+    // The assignments whose lessons the neighbourhood of the target places
+    // again: every one of the teacher's, and every one in the sections the
+    // teacher teaches (on the target's day, for a day over the limits).
+    std::vector<bool> neighbourhood(const Target& t) const
+    {
+        const int teacher = t.assignment >= 0 ? m_model.assignments[t.assignment].teacher : t.teacher;
+        std::set<int> sections;
+        for (const PlacedLesson& l : m_placed) {
+            const Assignment& a = m_model.assignments[l.assignment];
+            if (a.teacher == teacher && (t.assignment >= 0 || dayOfSlot(l.slot) == t.day))
+                sections.insert(a.section);
+        }
+        std::vector<bool> in(m_model.assignments.size(), false);
+        for (const PlacedLesson& l : m_placed) {
+            const Assignment& a = m_model.assignments[l.assignment];
+            if (a.teacher == teacher || sections.count(a.section))
+                in[l.assignment] = true;
+        }
+        return in;
+    }
+
+    void lift(const PlacedLesson& l)
+    {
+        if (l.pair)
+            m_rules.liftPair(l.assignment, l.slot);
+        else
+            m_rules.liftSingle(l.assignment, l.slot);
+    }
+
+    void place(const PlacedLesson& l)
+    {
+        if (l.pair)
+            m_rules.placePair(l.assignment, l.slot);
+        else
+            m_rules.placeSingle(l.assignment, l.slot);
+    }
+
+    bool stands(const PlacedLesson& l)
+    {
+        return l.pair ? m_rules.pairStands(l.assignment, l.slot) : m_rules.singleStands(l.assignment, l.slot);
+    }
+
+    bool mend(const Target& target)
+    {
+        ++m_result.neighbourhoods;
+        const std::set<std::pair<int, int>> overBefore = overDays();
+        const std::vector<int> pairsBefore = pairsHeld();
+
+        const std::vector<bool> in = neighbourhood(target);
+        std::vector<PlacedLesson> kept;
+        std::vector<PlacedLesson> lifted;
+        for (const PlacedLesson& l : m_placed)
+            (in[l.assignment] ? lifted : kept).push_back(l);
+        for (const PlacedLesson& l : lifted)
+            lift(l);
+
+        // Everything of the target's kind in the neighbourhood mended at
+        // once, else the target alone.
+        std::vector<PlacedLesson> found;
+        if (solve(target, overBefore, pairsBefore, true, found) || solve(target, overBefore, pairsBefore, false, found)) {
+            for (const PlacedLesson& l : found)
+                place(l);
+            const bool valid = std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return stands(l); });
+            if (valid && !m_model.hasRemaining()) {
+                kept.insert(kept.end(), found.begin(), found.end());
+                m_placed = kept;
+                return true;
+            }
+            for (const PlacedLesson& l : found)
+                lift(l);
+        }
+        for (const PlacedLesson& l : lifted)
+            place(l);
+        return false;
+    }
+
+    // The small search over the lifted lessons; `found` gets its placement.
+    // `every`: every teacher-day (for a pair: every assignment short of its
+    // pairs) in the neighbourhood is mended too, not only the target.
+    bool solve(const Target& target, const std::set<std::pair<int, int>>& overBefore,
+               const std::vector<int>& pairsBefore, bool every, std::vector<PlacedLesson>& found)
+    {
+        CaDiCaL::Solver solver;
+        tuneForTimetables(solver);
+        ClockTerminator terminator(m_clock);
+        solver.connect_terminator(&terminator);
+        CnfWriter writer(solver);
+        CompletionEncoding e(writer, m_model, m_rules, false);
+        e.build();
+        e.addSoftLimits();
+        // No teacher-day over the limits that was not before, the target's
+        // day within them; no assignment with fewer pairs, the target's with one more.
+        const bool dayTarget = target.assignment < 0;
+        for (size_t k = 0; k < e.daysOver.size(); ++k) {
+            const bool mended = (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
+            if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
+                solver.assume(-e.daysOver[k]);
+        }
+        int previous = -1;
+        int k = 0;
+        for (size_t i = 0; i < e.pairsGivenUp.size(); ++i) {
+            const int a = e.pairOwner[i];
+            k = a == previous ? k + 1 : 1;
+            previous = a;
+            const bool mended = (every && !dayTarget) || a == target.assignment;
+            if (k <= pairsBefore[a] + (mended ? 1 : 0))
+                solver.assume(-e.pairsGivenUp[i]);
+        }
+        solver.limit("conflicts", NeighbourhoodConflicts);
+        if (solver.solve() != SolverAnswer::Satisfiable)
+            return false;
+        for (const CompletionEncoding::Lesson& l : e.lessons)
+            if (solver.val(l.var) > 0)
+                found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
+        return true;
+    }
+
+    CompletionRules& m_rules;
+    const RunModel& m_model;
+    std::vector<PlacedLesson>& m_placed;
+    const std::vector<int>& m_pairsWanted;
+    SearchClock& m_clock;
+    RefineResult m_result;
+};
+
+}  // namespace
+
+RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
+                             const std::vector<int>& pairsWanted, SearchClock& clock)
+{
+    return Refiner(rules, placed, pairsWanted, clock).run();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+class CompletionRules;
+class SearchClock;
+
+// A lesson the completion search wrote: a single lesson, or a pair at slot
+// and slot + 1.
+struct PlacedLesson {
+    int assignment = -1;
+    int slot = 0;
+    bool pair = false;
+};
+
+// What refining a found timetable left.
+struct RefineResult {
+    int pairsGivenUp = 0;      // pairs the pair stage would try that the timetable does not hold
+    int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits
+    int neighbourhoods = 0;    // small searches made
+    int improved = 0;          // of them, those that found a better timetable
+};
+
+// Brings a complete timetable the search wrote into the model closer to the
+// limits, one teacher-day over them (then one pair given up) at a time: the
+// lessons of that teacher and of the sections the teacher teaches are taken
+// out and placed again by a small exact search that must keep the day within
+// the limits (hold the pair) and may make no other teacher-day or pair worse.
+// A neighbourhood without such a placement, or out of time, gets its lessons
+// back where they were. `placed` holds the search's lessons in and out.
+// Activities, manual lessons and everything else stays.
+RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
+                             const std::vector<int>& pairsWanted, SearchClock& clock);
