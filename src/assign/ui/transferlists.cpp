@@ -13,6 +13,10 @@ QGridLayout* transferLists(QWidget* parent, const QString& fromCaption, QWidget*
     grid->addWidget(new QLabel(fromCaption, parent), 0, 0);
     grid->addWidget(new QLabel(toCaption, parent), 0, 2);
     grid->addWidget(from, 1, 0);
+    // The arrows point as they read, not mirrored by the right-to-left
+    // layout: "<--" toward the target list on the left.
+    send->setLayoutDirection(Qt::LeftToRight);
+    back->setLayoutDirection(Qt::LeftToRight);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(send);
