@@ -1,6 +1,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "assign/ui/transferlists.h"
 #include "common/datafolder.h"
 #include "common/screendriver.h"
 #include "common/scriptedmessages.h"
@@ -31,8 +32,8 @@ TEST(TransferArrows, PointTowardTheListTheyFill)
         EXPECT_LT(targetX, sourceX) << s.screen;
         for (const auto& [name, text] : {std::pair{"SEND", "<--"}, std::pair{"RETURN", "-->"}}) {
             auto* button = d.get<QPushButton>(name);
-            EXPECT_EQ(button->text(), QLatin1String(text)) << s.screen;
-            EXPECT_EQ(button->layoutDirection(), Qt::LeftToRight) << s.screen << " " << name;
+            // Shown as typed: the arrow in a left-to-right isolate.
+            EXPECT_EQ(button->text(), leftToRightText(QLatin1String(text))) << s.screen << " " << name;
         }
     }
 }
