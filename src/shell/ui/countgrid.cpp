@@ -41,6 +41,12 @@ void CountGrid::setColumnWidthTwips(int col, int twips)
     setColumnWidth(col, ScreenPattern::pixels(twips));
 }
 
+void CountGrid::showRows(int rows)
+{
+    const int header = std::max(horizontalHeader()->minimumHeight(), horizontalHeader()->sizeHint().height());
+    setMinimumHeight(header + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+}
+
 void CountGrid::setCellText(int row, int col, const QString& text)
 {
     QTableWidgetItem* it = item(row, col);

@@ -47,6 +47,9 @@ public:
     void setModeBox(CountGridMode* mode) { m_mode = mode; }
     void setLockedText(const QString& text) { m_locked = text; }
 
+    // Tall enough for the header and `rows` rows without scrolling.
+    void showRows(int rows);
+
     // Widths in twips, as the screens give them.
     void setColumnWidthTwips(int col, int twips);
 
