@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionViewItem>
 
 #include "shell/ui/countgridmode.h"
 #include "shell/ui/screenpattern.h"
@@ -39,6 +40,21 @@ void CountGrid::setColumns(const QList<Column>& columns)
 void CountGrid::setColumnWidthTwips(int col, int twips)
 {
     setColumnWidth(col, ScreenPattern::pixels(twips));
+}
+
+void CountGrid::widenToText()
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int c = 0; c < columnCount(); ++c) {
+        int wanted = horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < rowCount(); ++r) {
+            const QModelIndex index = model()->index(r, c);
+            wanted = std::max(wanted, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        if (wanted > columnWidth(c))
+            setColumnWidth(c, wanted);
+    }
 }
 
 void CountGrid::showRows(int rows)

@@ -52,6 +52,8 @@ public:
 
     // Widths in twips, as the screens give them.
     void setColumnWidthTwips(int col, int twips);
+    // Widens (never narrows) the columns whose caption or cells would be cut.
+    void widenToText();
 
     void setCellText(int row, int col, const QString& text);
     QString cellText(int row, int col) const;
