@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionViewItem>
 
 #include "shell/ui/countgridmode.h"
 #include "shell/ui/screenpattern.h"
@@ -44,14 +43,8 @@ void CountGrid::setColumnWidthTwips(int col, int twips)
 
 void CountGrid::widenToText()
 {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
     for (int c = 0; c < columnCount(); ++c) {
-        int wanted = horizontalHeader()->sectionSizeHint(c);
-        for (int r = 0; r < rowCount(); ++r) {
-            const QModelIndex index = model()->index(r, c);
-            wanted = std::max(wanted, itemDelegateForIndex(index)->sizeHint(option, index).width());
-        }
+        const int wanted = std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
         if (wanted > columnWidth(c))
             setColumnWidth(c, wanted);
     }
