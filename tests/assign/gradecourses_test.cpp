@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -5,6 +6,7 @@
 #include "assignseed.h"
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
+#include "shell/ui/appearance.h"
 #include "shell/ui/countgridmode.h"
 #include "shell/ui/keyedlist.h"
 
@@ -91,6 +93,34 @@ TEST(ClassMainSpe, ShowsTheSectionsPeriodsBesideTheCoursesTotal)
     EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT COURSE_COUNT, COURSE_TOGATHER, TOGATHER_NUMBER FROM COURSE_IN_SCHOOL"
                                         " WHERE ID <= 3 ORDER BY ID")),
               (QList<QVariantList>{{6, 0, 0}, {3, 0, 0}, {4, -1, 2}}));
+}
+
+// In the program's font, a grade's dozen courses stand without scrolling and
+// every word of every caption fits its column.
+TEST(ClassMainSpe, ShowsAGradesCoursesAndCaptionsWhole)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    const int a = seedGrade(db, First);
+    for (int i = 1; i <= ClassMainSpe::GradeRows; ++i)
+        seedCourse(db, a, QStringLiteral("C%1").arg(i), 2);
+    ScreenDriver d("CLASS_MAIN_SPE");
+    QFont font = d.screen()->font();
+    if (const QString family = Appearance::arabicFontFamily(); !family.isEmpty())
+        font.setFamilies({family});
+    font.setPointSizeF(10);
+    d.screen()->setFont(font);
+    auto* grid = d.get<CountGrid>("REST_GRID");
+    choose(d.get<QComboBox>("YEAR_LIST"), First);
+    d.screen()->show();
+    ASSERT_EQ(grid->rowCount(), ClassMainSpe::GradeRows);
+    EXPECT_LE(grid->visualItemRect(grid->item(grid->rowCount() - 1, 0)).bottom(), grid->viewport()->height());
+    const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString caption = grid->horizontalHeaderItem(c)->text();
+        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(metrics.horizontalAdvance(word), grid->columnWidth(c)) << caption.toStdString();
+    }
 }
 
 // A stored odd number of paired periods steps by 2 and never below 0.

@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include "assignseed.h"
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
 #include "core/days.h"
+#include "shell/ui/appearance.h"
 #include "core/slot.h"
 #include "shell/ui/keyedlist.h"
 #include "store/programvalues.h"
@@ -155,6 +157,31 @@ TEST(TeacherChoice, WritesOnlyTheShownSlotsOfTheTeacherShown)
     const auto sum = QStringLiteral("SELECT %1 FROM TEACHERS WHERE TEACHER_NO = ?").arg(outside.join(QStringLiteral(" + ")));
     EXPECT_EQ(valueOf(db, sum, {t2}).toInt(), 0);
     EXPECT_EQ(valueOf(db, QStringLiteral("SELECT TE_1 + TE_2 + TE_47 FROM TEACHERS WHERE TEACHER_NO = ?"), {t2}).toInt(), -1);
+}
+
+// A six-day week stands whole in both slot grids, in the program's font.
+TEST(SlotGrids, ShowEveryDayWithoutScrolling)
+{
+    TestDataFolder folder;
+    const ProgramValues before = programValues();
+    programValues().schoolMaxDay = 6;
+    programValues().schoolMaxClass = 7;
+    ScriptedMessages messages;
+    const QFont font = QApplication::font();
+    QFont arabic = font;
+    if (const QString family = Appearance::arabicFontFamily(); !family.isEmpty())
+        arabic.setFamilies({family});
+    arabic.setPointSizeF(10);
+    QApplication::setFont(arabic);
+    for (const char* screen : {"CLASS_PUT_CHOICE", "TEACHER_CHOICE"}) {
+        ScreenDriver d(screen);
+        d.screen()->show();
+        auto* grid = d.get<CountGrid>("REST_GRID");
+        ASSERT_EQ(grid->rowCount(), 6) << screen;
+        EXPECT_LE(grid->visualItemRect(grid->item(5, 0)).bottom(), grid->viewport()->height()) << screen;
+    }
+    QApplication::setFont(font);
+    programValues() = before;
 }
 
 }  // namespace

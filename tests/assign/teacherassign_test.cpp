@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 #include "assignseed.h"
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
+#include "shell/ui/appearance.h"
 #include "shell/ui/keyedlist.h"
 
 namespace {
@@ -67,6 +69,49 @@ TEST(CourseTeacherInsert, TheGridHoldsTheWorkWithoutATeacherAcrossReopening)
     EXPECT_EQ(cellsOf(again.get<CountGrid>("REST_GRID")),
               (QList<QStringList>{row("أ", "1", {X, Y}), row("أ", "2", {X, QString()}), row("أ", "3", {X, Y})}));
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Every text of both grids is read whole in the program's font, long course
+// names and the short columns' captions included.
+TEST(CourseTeacherInsert, BothGridsShowTheirTextsWhole)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    const int a = seedGrade(db, QStringLiteral("الأول"), 2);
+    const QString arabic = QStringLiteral("لغة عربية");
+    seedCourse(db, a, arabic, 6);
+    seedCourse(db, a, QStringLiteral("رياضيات"), 6);
+    seedTeacher(db, QStringLiteral("سعيد"));
+    ScriptedMessages messages;
+    const QFont before = QApplication::font();
+    QFont font = before;
+    if (const QString family = Appearance::arabicFontFamily(); !family.isEmpty())
+        font.setFamilies({family});
+    font.setPointSizeF(10);
+    QApplication::setFont(font);
+    {
+        ScreenDriver d("COURSE_TEACHER_INSERT");
+        auto* grid = d.get<CountGrid>("REST_GRID");
+        choose(d.get<QComboBox>("TEACHER_LIST"), QStringLiteral("سعيد"));
+        for (int c = 2; c < grid->columnCount(); ++c) {
+            if (grid->cellText(0, c) == arabic)
+                emit grid->cellDoubleClicked(0, c);
+        }
+        auto* lines = d.get<CountGrid>("COURSE_GRID");
+        ASSERT_EQ(lines->cellText(0, 3), arabic);
+        for (const CountGrid* g : {grid, lines}) {
+            const QFontMetrics metrics(font);
+            for (int c = 0; c < g->columnCount(); ++c) {
+                QStringList texts{g->horizontalHeaderItem(c)->text()};
+                for (int r = 0; r < g->rowCount(); ++r)
+                    texts << g->cellText(r, c);
+                for (const QString& text : texts)
+                    EXPECT_LE(metrics.horizontalAdvance(text) + 6, g->columnWidth(c))
+                        << g->objectName().toStdString() << " " << text.toStdString();
+            }
+        }
+    }
+    QApplication::setFont(before);
 }
 
 TEST(CourseTeacherInsert, LoweredSectionsDropTheirAssignmentsAndShortGradesLeaveEmptyColumns)

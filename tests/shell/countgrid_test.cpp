@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "shell/ui/appearance.h"
 #include "shell/ui/countgrid.h"
 #include "shell/ui/countgridmode.h"
+#include "shell/ui/screenpattern.h"
 
 namespace {
 
@@ -97,6 +100,47 @@ TEST_F(CountGridTest, RowKeysMoveWithTheirRows)
     EXPECT_EQ(grid.rowKey(0), -1);
     EXPECT_EQ(grid.rowOfKey(30), 2);
     EXPECT_EQ(grid.rowOfKey(10), -1);
+}
+
+// Clicks as fast as a double click: the second one counts too, and the
+// grid still announces the double click to the screens that act on it.
+TEST_F(CountGridTest, EveryClickOfAQuickPairSteps)
+{
+    grid.resize(600, 200);
+    grid.show();
+    int doubleClicks = 0;
+    QObject::connect(&grid, &QTableWidget::cellDoubleClicked, [&doubleClicks] { ++doubleClicks; });
+    grid.setCellText(0, 1, QStringLiteral("0"));
+    grid.setCellText(0, 3, QStringLiteral("نعم"));
+    for (int col : {1, 3}) {
+        const QPoint centre = grid.visualItemRect(grid.item(0, col)).center();
+        const QPoint global = grid.viewport()->mapToGlobal(centre);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, centre, global, Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(grid.viewport(), &event);
+        }
+    }
+    EXPECT_EQ(grid.cellText(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(grid.cellText(0, 3), QStringLiteral("نعم"));  // toggled twice
+    EXPECT_EQ(edits, 4);
+    EXPECT_EQ(doubleClicks, 2);
+}
+
+// The program's Arabic font has glyphs far wider than a count column; the
+// columns still keep the widths the screens give them.
+TEST_F(CountGridTest, NarrowColumnsKeepTheirWidthsInTheProgramsFont)
+{
+    QFont font = grid.font();
+    if (const QString family = Appearance::arabicFontFamily(); !family.isEmpty())
+        font.setFamilies({family});
+    font.setPointSizeF(10);
+    grid.setFont(font);
+    for (int c = 0; c < grid.columnCount(); ++c)
+        grid.setColumnWidthTwips(c, 700);
+    for (int c = 0; c < grid.columnCount(); ++c)
+        EXPECT_EQ(grid.columnWidth(c), ScreenPattern::pixels(700)) << c;
 }
 
 }  // namespace

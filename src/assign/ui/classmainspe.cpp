@@ -36,6 +36,10 @@ ClassMainSpe::ClassMainSpe(QWidget* parent)
     // The captions are wider than the narrow count columns: they wrap.
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     m_grid->horizontalHeader()->setMinimumHeight(m_grid->horizontalHeader()->fontMetrics().height() * 3);
+    // The last caption takes the width the screen has to spare, and a grade's
+    // courses stand without scrolling.
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->showRows(GradeRows);
     m_mode = new CountGridMode(this, QStringLiteral(" جمع"), QStringLiteral(" طرح"));
     m_mode->setObjectName(QStringLiteral("MORE_LESS"));
     m_grid->setModeBox(m_mode);

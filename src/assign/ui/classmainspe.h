@@ -19,6 +19,8 @@ class ClassMainSpe : public ScreenPattern {
     Q_OBJECT
 public:
     enum Column { Name, Count, Kind, Pairs, PairedPeriods };
+    // The rows the grid shows without scrolling: a grade's courses.
+    static constexpr int GradeRows = 12;
 
     explicit ClassMainSpe(QWidget* parent = nullptr);
 

@@ -65,6 +65,7 @@ ClassPutChoice::ClassPutChoice(QWidget* parent)
     m_grid->setRowCount(maxDay);
     for (int k = 1; k <= maxDay; ++k)
         m_grid->setCellText(k - 1, 0, dayNameOfNumber(k));
+    m_grid->showRows(maxDay);  // every day of the week at once
 
     if (openMain(m_db))
         listGradesInSchool(m_db, m_grades);

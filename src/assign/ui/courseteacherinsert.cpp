@@ -134,6 +134,8 @@ void CourseTeacherInsert::showWork()
         for (int c = AssignmentGrid::FirstCourseColumn; c < columns; ++c)
             m_main->setCellText(r, c, m_work.text(r, c));
     }
+    // The course names must be read whole to be picked.
+    m_main->widenToText();
 }
 
 void CourseTeacherInsert::teacherChosen()
@@ -169,6 +171,7 @@ void CourseTeacherInsert::showLines()
         m_teacherGrid->setCellText(r, LinePeriods, QString::number(line.count));
         total += line.count;
     }
+    m_teacherGrid->widenToText();
     m_courseAll->setText(QString::number(total));
 }
 

@@ -49,6 +49,7 @@ TeacherChoice::TeacherChoice(QWidget* parent)
     m_grid->setRowCount(maxDay);
     for (int k = 1; k <= maxDay; ++k)
         m_grid->setCellText(k - 1, 0, dayNameOfNumber(k));
+    m_grid->showRows(maxDay);  // every day of the week at once
 
     auto* teacherRow = new QHBoxLayout;
     teacherRow->addWidget(new QLabel(QStringLiteral("اسم المدرس المطلوب"), this));

@@ -4,7 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
 #include <QVBoxLayout>
+
+QString leftToRightText(const QString& text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);  // a left-to-right isolate
+}
 
 QGridLayout* transferLists(QWidget* parent, const QString& fromCaption, QWidget* from, QPushButton* send,
                            QPushButton* back, const QString& toCaption, QWidget* to)
@@ -13,6 +19,10 @@ QGridLayout* transferLists(QWidget* parent, const QString& fromCaption, QWidget*
     grid->addWidget(new QLabel(fromCaption, parent), 0, 0);
     grid->addWidget(new QLabel(toCaption, parent), 0, 2);
     grid->addWidget(from, 1, 0);
+    // The arrows point as they read: "<--" toward the target list on the
+    // left. Bare, the right-to-left text would mirror them.
+    for (QPushButton* arrow : {send, back})
+        arrow->setText(leftToRightText(arrow->text()));
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(send);

@@ -46,6 +46,8 @@ CourseInsert::CourseInsert(QWidget* parent)
     }
     showCount();
     fixSize();
+    // Typing starts in the name box: the list comes first in the tab order.
+    m_name->setFocus();
 }
 
 void CourseInsert::showCount()

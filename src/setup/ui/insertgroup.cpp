@@ -51,6 +51,8 @@ InsertGroup::InsertGroup(QWidget* parent)
             list()->selectRow(0);
     }
     fixSize();
+    // Typing starts in the name box: the list comes first in the tab order.
+    m_name->setFocus();
 }
 
 void InsertGroup::reportFailure(const DbError& error)

@@ -92,6 +92,8 @@ TeachersForm::TeachersForm(QWidget* parent)
     resetToDefaults();
     putGroup();
     fixSize();
+    // Typing starts in the name box: the list comes first in the tab order.
+    m_name->setFocus();
 }
 
 void TeachersForm::putGroup()

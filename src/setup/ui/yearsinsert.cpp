@@ -73,6 +73,8 @@ YearsInsert::YearsInsert(QWidget* parent)
             list()->selectRow(0);
     }
     fixSize();
+    // Typing starts in the name box: the list comes first in the tab order.
+    m_name->setFocus();
 }
 
 void YearsInsert::setDays()

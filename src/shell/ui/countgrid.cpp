@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "shell/ui/countgridmode.h"
 #include "shell/ui/screenpattern.h"
@@ -23,6 +24,9 @@ CountGrid::CountGrid(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The header's own floor is the font's widest glyph, which in an Arabic
+    // font is wider than a count column: the screens' widths would not hold.
+    horizontalHeader()->setMinimumSectionSize(horizontalHeader()->fontMetrics().height());
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { actOn(row, col); });
 }
 
@@ -35,6 +39,21 @@ void CountGrid::setColumns(const QList<Column>& columns)
 void CountGrid::setColumnWidthTwips(int col, int twips)
 {
     setColumnWidth(col, ScreenPattern::pixels(twips));
+}
+
+void CountGrid::widenToText()
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        const int wanted = std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
+        if (wanted > columnWidth(c))
+            setColumnWidth(c, wanted);
+    }
+}
+
+void CountGrid::showRows(int rows)
+{
+    const int header = std::max(horizontalHeader()->minimumHeight(), horizontalHeader()->sizeHint().height());
+    setMinimumHeight(header + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
 }
 
 void CountGrid::setCellText(int row, int col, const QString& text)
@@ -112,6 +131,21 @@ int CountGrid::rowOfKey(qint64 key) const
             return row;
     }
     return -1;
+}
+
+void CountGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The view swallows the second click of a quick pair; here it is a click
+    // like the first, so fast clicking steps a count once per click.
+    bool doubleClicked = false;
+    const auto seen = connect(this, &QAbstractItemView::doubleClicked, this, [&doubleClicked] { doubleClicked = true; });
+    QTableWidget::mouseDoubleClickEvent(event);
+    disconnect(seen);
+    if (!doubleClicked || event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        actOn(index.row(), index.column());
 }
 
 void CountGrid::keyPressEvent(QKeyEvent* event)

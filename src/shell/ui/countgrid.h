@@ -47,8 +47,13 @@ public:
     void setModeBox(CountGridMode* mode) { m_mode = mode; }
     void setLockedText(const QString& text) { m_locked = text; }
 
+    // Tall enough for the header and `rows` rows without scrolling.
+    void showRows(int rows);
+
     // Widths in twips, as the screens give them.
     void setColumnWidthTwips(int col, int twips);
+    // Widens (never narrows) the columns whose caption or cells would be cut.
+    void widenToText();
 
     void setCellText(int row, int col, const QString& text);
     QString cellText(int row, int col) const;
@@ -71,6 +76,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QList<Column> m_columns;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -11,6 +12,14 @@ namespace {
 QWidget* parentWindow()
 {
     return QApplication::activeWindow();
+}
+
+// Some desktops give the buttons icons, and right to left Qt then draws the
+// Arabic text past the button's left edge: the buttons carry text only.
+void textOnlyButtons(QMessageBox& box)
+{
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
 }
 }  // namespace
 
@@ -22,6 +31,7 @@ int MessageBoxes::askOkCancel(const QString& prompt, const QString& title)
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("الغاء"));
+    textOnlyButtons(box);
     return box.exec() == QMessageBox::Ok ? Ok : Cancel;
 }
 
@@ -31,6 +41,7 @@ bool MessageBoxes::askYesNo(const QString& prompt, const QString& title)
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("نعم"));
     box.button(QMessageBox::No)->setText(QStringLiteral("لا"));
+    textOnlyButtons(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -39,6 +50,7 @@ void MessageBoxes::inform(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parentWindow());
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+    textOnlyButtons(box);
     box.exec();
 }
 
