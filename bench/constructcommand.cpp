@@ -197,7 +197,7 @@ int benchConstruct(const QStringList& args)
                        .arg(*a.limits.seed);
     if (a.limits.exactTries > 0)
         json += QStringLiteral(", \"ms_per_try\":%1").arg(median(r.tryMilliseconds), 0, 'f', 4);
-    json += trace.json(r.remaining == 0, r.tries, r.remaining);
+    json += trace.json(r.remaining == 0, r.bySearch, r.tries, r.remaining);
     if (success) {
         // The stored tables as the validator sees them.
         QStringList problems;

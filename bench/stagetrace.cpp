@@ -82,13 +82,15 @@ void StageTrace::after(RunContext& ctx, const QString& stage)
         m_lastStage = stage;
 }
 
-QString StageTrace::json(bool complete, int tries, int remaining) const
+QString StageTrace::json(bool complete, bool bySearch, int tries, int remaining) const
 {
     const int endMin = m_endMin < 0 ? remaining : std::min(m_endMin, remaining);
     QString out;
     if (complete)
         out += QStringLiteral(", \"last_stage\":\"%1\"")
-                   .arg(m_lastStage.isEmpty() ? QStringLiteral("L1_MAKE_FIRST_TABLE_1") : m_lastStage);
+                   .arg(bySearch                ? QStringLiteral("search")
+                        : m_lastStage.isEmpty() ? QStringLiteral("L1_MAKE_FIRST_TABLE_1")
+                                                : m_lastStage);
     out += QStringLiteral(", \"left_after_first_placement\":%1")
                .arg(m_triesWithRepair ? m_leftAfterFirst / m_triesWithRepair : 0.0, 0, 'f', 2);
     out += QStringLiteral(", \"left_at_end_min\":%1, \"left_at_end_mean\":%2")

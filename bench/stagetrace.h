@@ -21,9 +21,10 @@ public:
 
     // ,"last_stage":"...","left_after_first_placement":x,"left_at_end_min":n,
     // "left_at_end_mean":x,"placed_per_try":{...} (last_stage only for a
-    // complete last try; the end figures over the tries before the last one
-    // and the last one's `remaining`).
-    QString json(bool complete, int tries, int remaining) const;
+    // complete last try, "search" when the completion search made it; the
+    // end figures over the tries before the last one and the last one's
+    // `remaining`).
+    QString json(bool complete, bool bySearch, int tries, int remaining) const;
 
     // RunObserver: everything goes to the inner observer.
     ScreenOptions options() override { return m_inner.options(); }

@@ -51,15 +51,21 @@ bool CompletionRules::limitsHard() const
     return m_rules.options().dayLimitOn() || m_rules.options().runLimitOn();
 }
 
+void CompletionRules::setQualityAllowances(int dayValue, int runValue)
+{
+    m_qualityDay = std::max(0, dayValue);
+    m_qualityRun = std::max(0, runValue);
+}
+
 int CompletionRules::dayLimit(int teacher) const
 {
-    const int allowance = m_rules.options().dayLimitOn() ? m_rules.options().maxDayValue : Allowance::Strict;
+    const int allowance = m_rules.options().dayLimitOn() ? m_rules.options().maxDayValue : m_qualityDay;
     return m_model.teachers[teacher].maxInDay + allowance;
 }
 
 int CompletionRules::runLimit(int teacher) const
 {
-    const int allowance = m_rules.options().runLimitOn() ? m_rules.options().maxClassValue : Allowance::Strict;
+    const int allowance = m_rules.options().runLimitOn() ? m_rules.options().maxClassValue : m_qualityRun;
     return m_model.teachers[teacher].maxTogether + allowance;
 }
 

@@ -30,8 +30,9 @@ public:
 
     // The teacher's limits in force: daily and consecutive, with the run's
     // allowances; hard() when the run keeps them strictly, else they are the
-    // quality the search aims at (the bare limits).
+    // quality the search aims at (the limits with the quality allowances).
     bool limitsHard() const;
+    void setQualityAllowances(int dayValue, int runValue);
     int dayLimit(int teacher) const;
     int runLimit(int teacher) const;
     // The teacher already holds a lesson at the slot (activity, manual mark).
@@ -58,4 +59,6 @@ public:
 private:
     RunModel& m_model;
     Rules m_rules;
+    int m_qualityDay = 0;
+    int m_qualityRun = 0;
 };

@@ -192,6 +192,7 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
             placed.push_back(PlacedLesson{e.lessons[i].assignment, e.lessons[i].slot, e.lessons[i].pair});
     solver.reset();   // its memory goes before the small searches build theirs
     CompletionRules rules(m, ctx.options());
+    rules.setQualityAllowances(ctx.screen().maxDayValue, ctx.screen().maxClassValue);
     for (const PlacedLesson& l : placed) {
         if (l.pair)
             rules.placePair(l.assignment, l.slot);

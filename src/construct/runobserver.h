@@ -9,6 +9,10 @@ struct ScreenOptions {
     bool deleteCourseRules = false;   // ChkDeleteCourceRules
     bool deleteTeacherRules = false;  // ChkDeleteTeacherRules
     bool withMaxInDay = false;        // WITH_MAX_IN_DAY
+    // The allowances "تحسين" works to (MAX_DAY_VALUE, MAX_CLASS_VALUE): the
+    // completion search aims at teachers within the limits plus these.
+    int maxDayValue = 0;
+    int maxClassValue = 0;
 };
 
 // What a run reports and asks while it goes on. Every call comes from the

@@ -199,6 +199,8 @@ ScreenOptions MakeTablesScreen::options() const
     o.deleteCourseRules = m_deleteCourseRules->isChecked();
     o.deleteTeacherRules = m_deleteTeacherRules->isChecked();
     o.withMaxInDay = m_withMaxInDay->isChecked();
+    o.maxDayValue = maxDayLabelValue();
+    o.maxClassValue = maxClassLabelValue();
     return o;
 }
 
