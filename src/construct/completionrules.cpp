@@ -5,8 +5,16 @@
 #include "construct/runmodel.h"
 #include "core/slot.h"
 
+namespace {
+RuleOptions withoutWishes(RuleOptions options)
+{
+    options.deleteTeacherRules = true;
+    return options;
+}
+}  // namespace
+
 CompletionRules::CompletionRules(RunModel& model, const RuleOptions& options)
-    : m_model(model), m_rules(model, options)
+    : m_model(model), m_rules(model, options), m_wishFree(model, withoutWishes(options))
 {
 }
 
@@ -27,22 +35,20 @@ int CompletionRules::singleBlock(int assignment, int slot) const
 int CompletionRules::pairBlock(int assignment, int slot) const
 {
     const Assignment& a = m_model.assignments[assignment];
-    const GradeInfo& grade = m_model.grades[a.grade];
-    const int p = periodOfSlot(slot);
-    if (p + 1 > m_model.periods(a.grade, dayOfSlot(slot)))
-        return Occupied;
-    if ((grade.rest1 && p == grade.class1) || (grade.rest2 && p == grade.class2))
-        return Occupied;
+    const int day = dayOfSlot(slot);
+    const int period = periodOfSlot(slot);
     int block = 0;
-    for (const int s : {slot, slot + 1}) {
-        if (!m_model.classCell(a.section, s).isEmpty() || m_model.teacherCell(a.teacher, s).isLesson())
+    // The pair stage's test; failing it only for the teacher's wishes is
+    // a wish, anything else (periods, breaks, taken cells) is no place.
+    if (!m_rules.pairFits(a, day, period)) {
+        if (m_rules.options().deleteTeacherRules || !m_wishFree.pairFits(a, day, period))
             return Occupied;
-        // The pair stage: unsuitable cells stop a pair unless the wishes are overridden.
-        if (!m_rules.options().deleteTeacherRules && !m_model.teacherCell(a.teacher, s).isFree())
-            block |= TeacherWish;
+        block |= TeacherWish;
+    }
+    // Stricter than the pair stage: both periods meet the course's conditions.
+    for (const int s : {slot, slot + 1})
         if (!m_rules.courseAllowed(a.courseRow, s))
             block |= CourseCondition;
-    }
     return block;
 }
 

@@ -59,6 +59,7 @@ public:
 private:
     RunModel& m_model;
     Rules m_rules;
+    Rules m_wishFree;   // the same options with the teachers' wishes overridden
     int m_qualityDay = 0;
     int m_qualityRun = 0;
 };
