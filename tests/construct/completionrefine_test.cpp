@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "common/memorymodel.h"
+#include "construct/completionrefine.h"
+#include "construct/completionrules.h"
+#include "construct/finalcheck.h"
+#include "construct/searchclock.h"
+#include "construct/timetablevalidator.h"
+#include "core/slot.h"
+
+namespace {
+
+const QString Math = QStringLiteral("رياضيات");
+
+// One section, one teacher, four lessons of a course over two days of four
+// periods, written as the search writes them; then refined.
+struct RefineCase {
+    const char* name;
+    int maxInDay;
+    bool inPairs;                    // the course goes in pairs of two
+    std::vector<PlacedLesson> found;  // the search's first timetable
+    int overAfter;
+    int pairsGivenUpAfter;
+};
+
+TEST(CompletionRefine, BringsTheTimetableWithinTheLimitsAndNeverMakesItWorse)
+{
+    const RefineCase cases[] = {
+        // Three lessons on the first day, the limit two: two a day fit.
+        {"day over", 2, false, {{0, slotOf(0, 1)}, {0, slotOf(0, 2)}, {0, slotOf(0, 3)}, {0, slotOf(1, 1)}}, 0, 0},
+        // Singles where a pair is wanted: a pair and two singles fit.
+        {"pair given up", 4, true, {{0, slotOf(0, 1)}, {0, slotOf(0, 3)}, {0, slotOf(1, 1)}, {0, slotOf(1, 3)}}, 0, 0},
+        // One a day cannot hold four lessons in two days: of the two days
+        // over, one stays over (the fewest), and no lesson is lost.
+        {"fewest days over", 1, false, {{0, slotOf(0, 1)}, {0, slotOf(0, 2)}, {0, slotOf(1, 1)}, {0, slotOf(1, 2)}},
+         1, 0},
+    };
+    for (const RefineCase& c : cases) {
+        MemoryModel mm(2, 4, 1);
+        mm.teacher(1, c.maxInDay, 4);
+        const int row = mm.course(Math, 4);
+        mm.model.courseRows[row].together = c.inPairs;
+        mm.model.courseRows[row].togetherNumber = c.inPairs ? 2 : 0;
+        const int a = mm.assign(1, 1, Math);
+        RunModel& m = mm.prepare();
+        m.assignments[a].classMaxInDay = 4;
+
+        CompletionRules rules(m, RuleOptions{});
+        std::vector<int> pairsWanted(m.assignments.size(), 0);
+        pairsWanted[a] = rules.pairsWanted(a);
+        std::vector<PlacedLesson> placed = c.found;
+        for (const PlacedLesson& l : placed)
+            rules.placeSingle(l.assignment, l.slot);
+
+        SearchClock clock(nullptr, 10);
+        const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+        EXPECT_EQ(r.teacherDaysOver, c.overAfter) << c.name;
+        EXPECT_EQ(r.pairsGivenUp, c.pairsGivenUpAfter) << c.name;
+        EXPECT_FALSE(m.hasRemaining()) << c.name;
+        EXPECT_FALSE(findDoubleBooking(m)) << c.name;
+        EXPECT_EQ(timetableProblems(m), QStringList()) << c.name;
+        int periods = 0;
+        for (const PlacedLesson& l : placed)
+            periods += l.pair ? 2 : 1;
+        EXPECT_EQ(periods, 4) << c.name;
+        int over = 0;
+        for (int d = 0; d < 2; ++d)
+            over += rules.teacherDayOver(0, d);
+        EXPECT_EQ(over, c.overAfter) << c.name;
+    }
+}
+
+}  // namespace
