@@ -1,16 +1,17 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "assign/ui/transferlists.h"
 #include "common/datafolder.h"
 #include "common/screendriver.h"
 #include "common/scriptedmessages.h"
+#include "shell/ui/lefttorighttext.h"
 
 namespace {
 
 // On the screens that move items between two lists, "<--" sends from the
 // list on the right to the list on the left and reads so on screen: the
-// right-to-left layout must not mirror the arrows.
+// right-to-left layout must not mirror the arrows. The print screen picks its
+// entries the same way.
 TEST(TransferArrows, PointTowardTheListTheyFill)
 {
     TestDataFolder folder;
@@ -23,6 +24,7 @@ TEST(TransferArrows, PointTowardTheListTheyFill)
         {"PUT_SCHOOL_YEAR", "YEAR_LIST", "SCHOOL_YEAR_LIST"},
         {"CLASS_YEAR_INSERT", "COURSE_LIST", "SCHOOL_COURSE_LIST"},
         {"NASAT_TEACHER_INSERT", "TEACHER_LIST", "NASAT_TEACHER_LIST"},
+        {"PRINT_FORM", "TEACHER_CLASS_COMBO", "SELECT_COMBO"},
     };
     for (const auto& s : screens) {
         ScreenDriver d(s.screen);

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QLayout>
 #include <gtest/gtest.h>
 
 #include "common/scriptedmessages.h"
@@ -246,6 +248,42 @@ TEST(ShowDataScreen, TheTwoWayCheckAndTheConflictCheck)
     d.click("CmdCheck");
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("هناك تعارض في بعض المدرسين يرجى إعادة التفكير")});
     EXPECT_EQ(d.get<QWidget>("CmdCheck")->toolTip(), QStringLiteral("التأكد من عدم تعارض المدرسين"));
+}
+
+// The longest day name stands whole in the day column, measured in the grid's
+// own font at the screen's size and at a large one; the period captions read
+// clearly on the purple panel.
+TEST(ShowDataScreen, TheDayNamesWholeAndThePeriodCaptionsReadable)
+{
+    S s;
+    ShowData d;
+    TimetableGrid* grid = d.grid();
+    const QString thursday = QStringLiteral("الخميس");
+    QLabel* header = nullptr;
+    for (int k = 1; k <= grid->days(); ++k)
+        if (auto* l = d.get<QLabel>(QStringLiteral("DAY_1_%1").arg(k).toLatin1().constData()); l->text() == thursday)
+            header = l;
+    ASSERT_NE(header, nullptr);
+    for (const double scale : {1.0, 2.0}) {
+        QFont font = d.screen()->font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        grid->setFont(font);
+        d.screen()->layout()->activate();
+        grid->layout()->activate();
+        const QFontMetrics metrics(grid->font());
+        EXPECT_GE(header->width(), metrics.horizontalAdvance(thursday) + 4) << scale;
+    }
+
+    // Contrast of the captions against the panel (relative luminance, 4.5:1
+    // for body text).
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    auto* caption = d.get<QLabel>("CLASS_1");
+    const double text = luminance(caption->palette().color(caption->foregroundRole()));
+    const double panel = luminance(QColor(128, 0, 128));
+    EXPECT_GE((std::max(text, panel) + 0.05) / (std::min(text, panel) + 0.05), 4.5);
 }
 
 }  // namespace

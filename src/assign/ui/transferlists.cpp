@@ -4,13 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QString>
 #include <QVBoxLayout>
 
-QString leftToRightText(const QString& text)
-{
-    return QChar(0x2066) + text + QChar(0x2069);  // a left-to-right isolate
-}
+#include "shell/ui/lefttorighttext.h"
 
 QGridLayout* transferLists(QWidget* parent, const QString& fromCaption, QWidget* from, QPushButton* send,
                            QPushButton* back, const QString& toCaption, QWidget* to)

@@ -12,8 +12,5 @@ class QWidget;
 QGridLayout* transferLists(QWidget* parent, const QString& fromCaption, QWidget* from, QPushButton* send,
                            QPushButton* back, const QString& toCaption, QWidget* to);
 
-// The text kept left to right inside right-to-left text: the arrows as typed.
-QString leftToRightText(const QString& text);
-
 // A row holding one widget in its middle (the exit button under the lists).
 QHBoxLayout* centredRow(QWidget* widget);

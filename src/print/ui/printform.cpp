@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "print/schooltablereport.h"
 #include "shell/ui/keyedlist.h"
+#include "shell/ui/lefttorighttext.h"
 #include "shell/ui/waitcursor.h"
 #include "store/database.h"
 
@@ -35,10 +36,12 @@ PrintForm::PrintForm(QWidget* parent)
     m_label1->setObjectName(QStringLiteral("LABEL_1"));
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("LABEL_2"));
-    auto* sendButton = new QPushButton(QStringLiteral("<--"), this);
+    // The arrows point as they read: "<--" toward the selected list on the
+    // left. Bare, the right-to-left text would mirror them.
+    auto* sendButton = new QPushButton(leftToRightText(QStringLiteral("<--")), this);
     sendButton->setObjectName(QStringLiteral("SEND"));
     sendButton->setToolTip(QStringLiteral("إضافة"));
-    auto* returnButton = new QPushButton(QStringLiteral("-->"), this);
+    auto* returnButton = new QPushButton(leftToRightText(QStringLiteral("-->")), this);
     returnButton->setObjectName(QStringLiteral("RETURN"));
     returnButton->setToolTip(QStringLiteral("حذف"));
     connect(sendButton, &QPushButton::clicked, this, &PrintForm::send);

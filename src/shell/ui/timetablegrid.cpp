@@ -2,6 +2,8 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,7 +65,9 @@ TimetableGrid::TimetableGrid(QWidget* parent) : QFrame(parent)
         grid->addWidget(m_dayHeaders[k], k, 0);
     }
     for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p) {
-        m_periodHeaders[p] = header(this, QStringLiteral("CLASS_%1").arg(p), QStringLiteral("حصة %1").arg(p), rgb(128, 0, 0));
+        // White on the purple panel, where a dark caption can hardly be read.
+        m_periodHeaders[p] = header(this, QStringLiteral("CLASS_%1").arg(p), QStringLiteral("حصة %1").arg(p),
+                                    rgb(255, 255, 255));
         grid->addWidget(m_periodHeaders[p], 0, p);
     }
     for (int d = 0; d < Slot::DaysMax; ++d)
@@ -100,7 +104,28 @@ void TimetableGrid::layOut(int days, int periods)
     for (int d = 0; d < Slot::DaysMax; ++d)
         for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p)
             m_cells[slotOf(d, p)]->setVisible(d < days && p <= periods);
+    fitDayColumn();
     clearTexts();
+}
+
+void TimetableGrid::fitDayColumn()
+{
+    // Measured in the grid's own font, with room on both sides: a long name
+    // such as "الخميس" is never clipped, whatever the font.
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (int k = 1; k <= m_days; ++k) {
+        const QString name = m_dayHeaders[k]->text();
+        widest = std::max({widest, metrics.horizontalAdvance(name), metrics.boundingRect(name).width()});
+    }
+    static_cast<QGridLayout*>(layout())->setColumnMinimumWidth(0, widest + metrics.averageCharWidth());
+}
+
+void TimetableGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitDayColumn();
+    QFrame::changeEvent(event);
 }
 
 std::vector<int> TimetableGrid::shownSlots() const

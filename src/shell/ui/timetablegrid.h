@@ -86,8 +86,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The day column as wide as the longest shown day name in the grid's font.
+    void fitDayColumn();
     void paint(int slot);
     bool isLine(const QMimeData* data) const;
     bool isTeacher(const QMimeData* data) const;
