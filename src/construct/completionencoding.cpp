@@ -39,7 +39,7 @@ void CompletionEncoding::build()
     for (int i = 0; i < int(m_model.assignments.size()); ++i) {
         const Assignment& a = m_model.assignments[i];
         if (a.deleted || a.activity || a.section < 0 || a.teacher < 0 || a.courseRow < 0 || a.grade < 0
-            || !m_model.grades[a.grade].inSchool || a.need() <= 0)
+            || !m_model.grades[a.grade].inSchool || a.need() <= 0 || (!m_only.empty() && !m_only[i]))
             continue;
         m_assignments.push_back(i);
     }

@@ -51,6 +51,8 @@ public:
     };
 
     CompletionEncoding(CnfWriter& writer, const RunModel& model, const CompletionRules& rules, bool diagnose);
+    // Only the assignments marked here (by index) are searched; before build().
+    void restrictTo(const std::vector<bool>& only) { m_only = only; }
     void build();
     // The teachers' soft limits, added once a timetable is found (strict
     // limits and the diagnosis have them from the start): a first answer
@@ -79,6 +81,7 @@ private:
     const CompletionRules& m_rules;
     bool m_diagnose;
     bool m_limitsAdded = false;
+    std::vector<bool> m_only;
     std::vector<int> m_assignments;
     std::vector<std::vector<int>> m_lessonsOf;
     std::map<std::tuple<int, int, int, int, int>, int> m_groupIndex;   // per assignment index: indices into lessons

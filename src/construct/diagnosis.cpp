@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cadical.hpp>
+#include <memory>
 
 #include "construct/cardinality.h"
 #include "construct/completionrules.h"
@@ -52,45 +53,67 @@ std::vector<ConditionGroup> failedOf(CaDiCaL::Solver& solver, const std::vector<
             failed.push_back(g);
     return failed;
 }
-}  // namespace
-
-DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, SearchClock& clock)
-{
-    DiagnosisResult result;
-    // Only read here.
-    const CompletionRules rules(model, options);
-    CaDiCaL::Solver solver;
-    tuneForTimetables(solver);   // most trials below have an answer
-    ClockTerminator terminator(clock);
-    solver.connect_terminator(&terminator);
-    CnfWriter writer(solver);
-    CompletionEncoding encoding(writer, model, rules, true);
-    encoding.build();
-    std::vector<int> lessonVars;
-    for (const CompletionEncoding::Lesson& l : encoding.lessons)
-        lessonVars.push_back(l.var);
-
-    const int first = solveUnder(solver, encoding.groups, {}, clock);
-    if (first == SolverAnswer::Satisfiable) {
-        result.answer = DiagnosisResult::Possible;
-        return result;
+// A solver with the diagnosis encoding of the school, or of some of its
+// assignments.
+struct DiagnosisSolver {
+    DiagnosisSolver(const RunModel& model, const CompletionRules& rules, SearchClock& clock,
+                    const std::vector<bool>* only)
+        : terminator(clock), writer(solver), encoding(writer, model, rules, true)
+    {
+        tuneForTimetables(solver);   // most trials have an answer
+        solver.connect_terminator(&terminator);
+        if (only)
+            encoding.restrictTo(*only);
+        encoding.build();
+        for (const CompletionEncoding::Lesson& l : encoding.lessons)
+            lessonVars.push_back(l.var);
     }
-    if (first != SolverAnswer::Unsatisfiable)
-        return result;
 
-    std::vector<ConditionGroup> core = failedOf(solver, encoding.groups);
-    // Weekly counts last: a count is the lesson itself, the other conditions
-    // are what the user is likelier to change.
-    std::stable_sort(core.begin(), core.end(), [](const ConditionGroup& a, const ConditionGroup& b) {
+    // This encoding's groups for the same conditions as `groups`; false when
+    // one of them has none here.
+    bool counterparts(const std::vector<ConditionGroup>& groups, std::vector<ConditionGroup>& out) const
+    {
+        out.clear();
+        for (const ConditionGroup& g : groups) {
+            const auto it = std::find_if(encoding.groups.begin(), encoding.groups.end(), [&g](const ConditionGroup& h) {
+                return h.kind == g.kind && h.teacher == g.teacher && h.day == g.day && h.courseRow == g.courseRow
+                    && h.assignment == g.assignment;
+            });
+            if (it == encoding.groups.end())
+                return false;
+            out.push_back(*it);
+        }
+        return true;
+    }
+
+    CaDiCaL::Solver solver;
+    ClockTerminator terminator;
+    CnfWriter writer;
+    CompletionEncoding encoding;
+    std::vector<int> lessonVars;
+};
+
+// Weekly counts last: a count is the lesson itself, the other conditions
+// are what the user is likelier to change.
+void countsLast(std::vector<ConditionGroup>& groups)
+{
+    std::stable_sort(groups.begin(), groups.end(), [](const ConditionGroup& a, const ConditionGroup& b) {
         return (a.kind == ConditionGroup::WeeklyCount) < (b.kind == ConditionGroup::WeeklyCount);
     });
+}
+
+// Shrinks a set of groups that leaves no timetable: one group left out at a
+// time, kept out while still impossible.
+std::vector<ConditionGroup> shrink(DiagnosisSolver& s, std::vector<ConditionGroup> core, SearchClock& clock)
+{
+    countsLast(core);
     for (size_t i = 0; i < core.size();) {
         std::vector<ConditionGroup> trial = core;
         trial.erase(trial.begin() + long(i));
-        const int answer = solveUnder(solver, trial, lessonVars, clock);
+        const int answer = solveUnder(s.solver, trial, s.lessonVars, clock);
         if (answer == SolverAnswer::Unsatisfiable) {
             // Still impossible without it: keep it out, and whatever else the solver did not need.
-            std::vector<ConditionGroup> failed = failedOf(solver, trial);
+            std::vector<ConditionGroup> failed = failedOf(s.solver, trial);
             std::vector<ConditionGroup> next;
             for (size_t j = 0; j < trial.size(); ++j)
                 if (j < i || std::any_of(failed.begin(), failed.end(),
@@ -103,6 +126,71 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
             break;   // out of time: the set stands as it is, not shrunk further
         }
     }
+    return core;
+}
+
+// The assignments of the teachers and sections the groups name (a course
+// condition names every assignment of its course row).
+std::vector<bool> assignmentsNamed(const RunModel& model, const std::vector<ConditionGroup>& groups)
+{
+    std::vector<bool> teachers(model.teachers.size(), false);
+    std::vector<bool> sections(model.sections.size(), false);
+    auto take = [&](const Assignment& a) {
+        if (a.teacher >= 0)
+            teachers[a.teacher] = true;
+        if (a.section >= 0)
+            sections[a.section] = true;
+    };
+    for (const ConditionGroup& g : groups) {
+        if (g.teacher >= 0)
+            teachers[g.teacher] = true;
+        if (g.assignment >= 0)
+            take(model.assignments[g.assignment]);
+        if (g.courseRow >= 0)
+            for (const Assignment& a : model.assignments)
+                if (a.courseRow == g.courseRow)
+                    take(a);
+    }
+    std::vector<bool> named(model.assignments.size(), false);
+    for (size_t i = 0; i < named.size(); ++i) {
+        const Assignment& a = model.assignments[i];
+        named[i] = (a.teacher >= 0 && teachers[a.teacher]) || (a.section >= 0 && sections[a.section]);
+    }
+    return named;
+}
+}  // namespace
+
+DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, SearchClock& clock)
+{
+    DiagnosisResult result;
+    // Only read here.
+    const CompletionRules rules(model, options);
+    auto whole = std::make_unique<DiagnosisSolver>(model, rules, clock, nullptr);
+    const int first = solveUnder(whole->solver, whole->encoding.groups, {}, clock);
+    if (first == SolverAnswer::Satisfiable) {
+        result.answer = DiagnosisResult::Possible;
+        return result;
+    }
+    if (first != SolverAnswer::Unsatisfiable)
+        return result;
+    std::vector<ConditionGroup> core = failedOf(whole->solver, whole->encoding.groups);
+
+    // A school is mostly impossible for a few of its teachers and sections:
+    // when their assignments alone have no timetable either, the set is
+    // shrunk on them, whose answers come many times faster.
+    const std::vector<bool> named = assignmentsNamed(model, core);
+    auto part = std::make_unique<DiagnosisSolver>(model, rules, clock, &named);
+    std::vector<ConditionGroup> partCore;
+    if (part->counterparts(core, partCore)
+        && solveUnder(part->solver, partCore, {}, clock) == SolverAnswer::Unsatisfiable) {
+        whole.reset();
+        core = shrink(*part, failedOf(part->solver, partCore), clock);
+    } else {
+        part.reset();
+        core = shrink(*whole, core, clock);
+    }
+    if (clock.stopped())
+        return result;
     result.answer = DiagnosisResult::Impossible;
     result.groups = core;
     result.lines = diagnosisLines(model, core);
