@@ -158,6 +158,40 @@ std::vector<bool> assignmentsNamed(const RunModel& model, const std::vector<Cond
     }
     return named;
 }
+
+// The teacher's (section's) assignments with lessons to place, or none.
+std::vector<bool> assignmentsOf(const RunModel& model, int teacher, int section)
+{
+    std::vector<bool> of(model.assignments.size(), false);
+    bool any = false;
+    for (size_t i = 0; i < of.size(); ++i) {
+        const Assignment& a = model.assignments[i];
+        of[i] = !a.deleted && !a.activity && a.need() > 0 && (teacher >= 0 ? a.teacher == teacher : a.section == section);
+        any = any || of[i];
+    }
+    return any ? of : std::vector<bool>{};
+}
+
+// A school is mostly impossible for one teacher's or one section's lessons
+// alone: each of those parts is asked first (all of them together take a
+// fraction of the time the whole school's first answer takes). The first
+// part without a timetable, with the groups the solver blamed in `core`.
+std::unique_ptr<DiagnosisSolver> impossiblePart(const RunModel& model, const CompletionRules& rules,
+                                                SearchClock& clock, std::vector<ConditionGroup>& core)
+{
+    const int teachers = int(model.teachers.size());
+    for (int k = 0; k < teachers + int(model.sections.size()) && !clock.expired(); ++k) {
+        const std::vector<bool> only = k < teachers ? assignmentsOf(model, k, -1) : assignmentsOf(model, -1, k - teachers);
+        if (only.empty())
+            continue;
+        auto part = std::make_unique<DiagnosisSolver>(model, rules, clock, &only);
+        if (solveUnder(part->solver, part->encoding.groups, {}, clock) == SolverAnswer::Unsatisfiable) {
+            core = failedOf(part->solver, part->encoding.groups);
+            return part;
+        }
+    }
+    return nullptr;
+}
 }  // namespace
 
 DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, SearchClock& clock)
@@ -165,6 +199,17 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     DiagnosisResult result;
     // Only read here.
     const CompletionRules rules(model, options);
+    std::vector<ConditionGroup> core;
+    if (auto part = impossiblePart(model, rules, clock, core)) {
+        core = shrink(*part, core, clock);
+        if (clock.stopped())
+            return result;
+        result.answer = DiagnosisResult::Impossible;
+        result.groups = core;
+        result.lines = diagnosisLines(model, core);
+        return result;
+    }
+
     auto whole = std::make_unique<DiagnosisSolver>(model, rules, clock, nullptr);
     const int first = solveUnder(whole->solver, whole->encoding.groups, {}, clock);
     if (first == SolverAnswer::Satisfiable) {
@@ -173,7 +218,7 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     }
     if (first != SolverAnswer::Unsatisfiable)
         return result;
-    std::vector<ConditionGroup> core = failedOf(whole->solver, whole->encoding.groups);
+    core = failedOf(whole->solver, whole->encoding.groups);
 
     // A school is mostly impossible for a few of its teachers and sections:
     // when their assignments alone have no timetable either, the set is
