@@ -19,9 +19,12 @@ struct DiagnosisResult {
 // Why no timetable exists. `model` holds the prepared school: activities and
 // manual lessons in place and nothing else placed (what a try starts from).
 // Every group of conditions (diagnosis groups of CompletionEncoding) is
-// assumed; when the school then has no timetable, the groups the solver
-// blamed are shrunk to a minimal set (one group left out at a time, kept out
-// while still impossible) and turned into lines. Consecutive pairs and the
+// assumed, first on each teacher's and each section's lessons alone, then on
+// the whole school; when that has no timetable, the groups the solver blamed
+// are shrunk to a minimal set (one group left out at a time, kept out while
+// still impossible) and turned into lines. A set found on a part is minimal
+// for the whole school too: the lessons of the rest need place only while
+// their weekly counts are in the set. Consecutive pairs and the
 // teachers' limits, unless strict, are never blamed: they give way first.
 // Impossible only when proved; Undecided when the clock ran out or stopped.
 DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, SearchClock& clock);
