@@ -69,25 +69,23 @@ std::vector<int> CnfWriter::merge(const std::vector<int>& a, const std::vector<i
     // Upward: i of a and j of b true give out[i + j - 1] true.
     // Downward: out[k] true needs i of a and j of b with i + j = k + 1.
     for (int i = 0; i <= na; ++i)
-        for (int j = 0; j <= nb; ++j) {
+        for (int j = 0; j <= nb && i + j <= n; ++j) {
             const int k = i + j;
-            if (k >= 1 && k <= n) {
-                std::vector<int> c;
+            if (k >= 1) {
                 if (i > 0)
-                    c.push_back(-a[i - 1]);
+                    m_solver.add(-a[i - 1]);
                 if (j > 0)
-                    c.push_back(-b[j - 1]);
-                c.push_back(out[k - 1]);
-                clause(c);
+                    m_solver.add(-b[j - 1]);
+                m_solver.add(out[k - 1]);
+                m_solver.add(0);
             }
             if (k < n) {
-                std::vector<int> c;
                 if (i < na)
-                    c.push_back(a[i]);
+                    m_solver.add(a[i]);
                 if (j < nb)
-                    c.push_back(b[j]);
-                c.push_back(-out[k]);
-                clause(c);
+                    m_solver.add(b[j]);
+                m_solver.add(-out[k]);
+                m_solver.add(0);
             }
         }
     return out;
@@ -95,14 +93,28 @@ std::vector<int> CnfWriter::merge(const std::vector<int>& a, const std::vector<i
 
 std::vector<int> CnfWriter::totalizer(const std::vector<int>& lits, int cap)
 {
-    if (lits.empty() || cap <= 0)
+    std::vector<std::vector<int>> single;
+    single.reserve(lits.size());
+    for (int l : lits)
+        single.push_back({l});
+    return sum(single, cap);
+}
+
+std::vector<int> CnfWriter::sum(const std::vector<std::vector<int>>& counts, int cap)
+{
+    return sum(counts, 0, counts.size(), cap);
+}
+
+std::vector<int> CnfWriter::sum(const std::vector<std::vector<int>>& counts, size_t first, size_t last, int cap)
+{
+    if (first >= last || cap <= 0)
         return {};
-    if (lits.size() == 1)
-        return {lits[0]};
-    const size_t half = lits.size() / 2;
-    const std::vector<int> left = totalizer(std::vector<int>(lits.begin(), lits.begin() + half), cap);
-    const std::vector<int> right = totalizer(std::vector<int>(lits.begin() + half, lits.end()), cap);
-    return merge(left, right, cap);
+    if (last - first == 1) {
+        const std::vector<int>& c = counts[first];
+        return std::vector<int>(c.begin(), c.begin() + std::min<long>(cap, long(c.size())));
+    }
+    const size_t half = first + (last - first) / 2;
+    return merge(sum(counts, first, half, cap), sum(counts, half, last, cap), cap);
 }
 
 void CnfWriter::atMost(const std::vector<int>& counted, int k, int guard)

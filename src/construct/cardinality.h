@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace CaDiCaL {
@@ -39,6 +40,8 @@ public:
     // is true exactly when at least i + 1 of the literals are true. A literal
     // may stand in `lits` more than once (it then counts that many times).
     std::vector<int> totalizer(const std::vector<int>& lits, int cap);
+    // A totalizer over counts that are totalizers' outputs themselves.
+    std::vector<int> sum(const std::vector<std::vector<int>>& counts, int cap);
 
     // sum(lits) <= k, or sum(lits) >= k, given the totalizer's outputs; with
     // guard != 0 only while guard is true.
@@ -49,6 +52,7 @@ public:
 
 private:
     std::vector<int> merge(const std::vector<int>& a, const std::vector<int>& b, int cap);
+    std::vector<int> sum(const std::vector<std::vector<int>>& counts, size_t first, size_t last, int cap);
 
     CaDiCaL::Solver& m_solver;
     int m_vars = 0;

@@ -90,21 +90,26 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
 {
     const Assignment& a = m_model.assignments[assignment];
     const int need = a.need();
-    std::vector<int> periods;
     std::vector<int> pairStarts;
     std::map<int, std::vector<int>> byDay;
     for (int li : m_lessonsOf[assignment]) {
         const Lesson& l = lessons[li];
         const int copies = l.pair ? 2 : 1;
-        for (int c = 0; c < copies; ++c) {
-            periods.push_back(l.var);
+        for (int c = 0; c < copies; ++c)
             byDay[dayOfSlot(l.slot)].push_back(l.var);
-        }
         if (l.pair)
             pairStarts.push_back(l.var);
     }
-    // The weekly count: never more; exactly, unless the diagnosis takes the count away.
-    const std::vector<int> total = m_w.totalizer(periods, need + 1);
+    // Each day's count, then the weekly count from them: never more;
+    // exactly, unless the diagnosis takes the count away. (A day's count
+    // stops at need + 1: a day with more is over the week already.)
+    std::map<int, std::vector<int>> dayCount;
+    std::vector<std::vector<int>> counts;
+    for (const auto& [day, lits] : byDay) {
+        dayCount[day] = m_w.totalizer(lits, need + 1);
+        counts.push_back(dayCount[day]);
+    }
+    const std::vector<int> total = m_w.sum(counts, need + 1);
     m_w.atMost(total, need);
     const int countGuard = m_diagnose ? groupLiteral(ConditionGroup::WeeklyCount, -1, -1, -1, assignment) : 0;
     m_w.atLeast(total, need, countGuard);
@@ -134,11 +139,8 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
 
     // The per-day maximum of the course in the section.
     const int dayGuard = m_diagnose ? groupLiteral(ConditionGroup::DayMaximum, -1, -1, -1, assignment) : 0;
-    for (const auto& [day, lits] : byDay) {
-        if (int(lits.size()) <= a.classMaxInDay)
-            continue;
-        m_w.atMost(m_w.totalizer(lits, a.classMaxInDay + 1), a.classMaxInDay, dayGuard);
-    }
+    for (const auto& [day, lits] : byDay)
+        m_w.atMost(dayCount[day], a.classMaxInDay, dayGuard);
     // Implied: with at most the maximum on each other day, a day must hold
     // the rest (so the solver sees at once that the lessons go one a day).
     const int days = int(byDay.size());
@@ -147,11 +149,10 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
         impliedGuard = m_w.newVar();
         m_w.clause({impliedGuard, -countGuard, -dayGuard});
     }
-    for (const auto& [day, lits] : byDay) {
-        const int least = need - a.classMaxInDay * (days - 1);
-        if (least > 0)
-            m_w.atLeast(m_w.totalizer(lits, least), least, impliedGuard);
-    }
+    const int least = need - a.classMaxInDay * (days - 1);
+    if (least > 0)
+        for (const auto& [day, count] : dayCount)
+            m_w.atLeast(count, least, impliedGuard);
 }
 
 void CompletionEncoding::addOccupancy()
