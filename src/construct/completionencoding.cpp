@@ -15,9 +15,10 @@ CompletionEncoding::CompletionEncoding(CnfWriter& writer, const RunModel& model,
 {
 }
 
-int CompletionEncoding::groupLiteral(ConditionGroup::Kind kind, int teacher, int day, int courseRow, int assignment)
+int CompletionEncoding::groupLiteral(ConditionGroup::Kind kind, int teacher, int day, int courseRow, int assignment,
+                                     int slot)
 {
-    const auto key = std::make_tuple(int(kind), teacher, day, courseRow, assignment);
+    const auto key = std::make_tuple(int(kind), teacher, day, courseRow, assignment, slot);
     const auto it = m_groupIndex.find(key);
     if (it != m_groupIndex.end())
         return groups[it->second].literal;
@@ -27,6 +28,7 @@ int CompletionEncoding::groupLiteral(ConditionGroup::Kind kind, int teacher, int
     g.day = day;
     g.courseRow = courseRow;
     g.assignment = assignment;
+    g.slot = slot;
     g.literal = m_w.newVar();
     m_groupIndex.emplace(key, int(groups.size()));
     groups.push_back(g);
@@ -84,6 +86,17 @@ void CompletionEncoding::addLessons(int assignment)
             m_lessonsOf[assignment].push_back(int(lessons.size()));
             lessons.push_back(lesson);
         }
+    // A manual lesson: its own variable at its slot, outside the rules (the
+    // manual table is the user's word), true while its group holds.
+    if (m_diagnose)
+        for (const ManualPlacement& mp : m_manual)
+            if (mp.assignment == assignment) {
+                Lesson lesson{assignment, mp.slot, m_w.newVar(), false};
+                m_w.clause({-groupLiteral(ConditionGroup::ManualLesson, a.teacher, -1, -1, assignment, mp.slot),
+                            lesson.var});
+                m_lessonsOf[assignment].push_back(int(lessons.size()));
+                lessons.push_back(lesson);
+            }
 }
 
 void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)

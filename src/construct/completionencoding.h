@@ -17,12 +17,14 @@ struct ConditionGroup {
         DayMaximum,       // the per-day maximum of an assignment's course in its section
         WeeklyCount,      // the weekly count of an assignment
         TeacherLimits,    // a teacher's daily and consecutive limits (when strict)
+        ManualLesson,     // a lesson of the manual table stands where it was put
     };
     Kind kind = WeeklyCount;
     int teacher = -1;
     int day = -1;
     int courseRow = -1;
     int assignment = -1;
+    int slot = 0;         // of a manual lesson
     int literal = 0;      // true: the group's conditions hold
 };
 
@@ -53,6 +55,14 @@ public:
     CompletionEncoding(CnfWriter& writer, const RunModel& model, const CompletionRules& rules, bool diagnose);
     // Only the assignments marked here (by index) are searched; before build().
     void restrictTo(const std::vector<bool>& only) { m_only = only; }
+    // With `diagnose`: lessons of the manual table, taken out of the model
+    // (counted in their assignments' need), that stand at their slots while
+    // their groups hold; before build().
+    struct ManualPlacement {
+        int assignment = -1;
+        int slot = 0;
+    };
+    void keepManual(const std::vector<ManualPlacement>& manual) { m_manual = manual; }
     void build();
     // The teachers' soft limits, added once a timetable is found (strict
     // limits and the diagnosis have them from the start): a first answer
@@ -70,7 +80,7 @@ public:
     int lessonsToPlace = 0;
 
 private:
-    int groupLiteral(ConditionGroup::Kind kind, int teacher, int day, int courseRow, int assignment);
+    int groupLiteral(ConditionGroup::Kind kind, int teacher, int day, int courseRow, int assignment, int slot = 0);
     void addLessons(int assignment);
     void addAssignmentCounts(int assignment, int pairs);
     void addOccupancy();
@@ -82,7 +92,8 @@ private:
     bool m_diagnose;
     bool m_limitsAdded = false;
     std::vector<bool> m_only;
+    std::vector<ManualPlacement> m_manual;
     std::vector<int> m_assignments;
     std::vector<std::vector<int>> m_lessonsOf;
-    std::map<std::tuple<int, int, int, int, int>, int> m_groupIndex;   // per assignment index: indices into lessons
+    std::map<std::tuple<int, int, int, int, int, int>, int> m_groupIndex;   // per assignment index: indices into lessons
 };

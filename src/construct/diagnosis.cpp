@@ -57,11 +57,12 @@ std::vector<ConditionGroup> failedOf(CaDiCaL::Solver& solver, const std::vector<
 // assignments.
 struct DiagnosisSolver {
     DiagnosisSolver(const RunModel& model, const CompletionRules& rules, SearchClock& clock,
-                    const std::vector<bool>* only)
+                    const std::vector<CompletionEncoding::ManualPlacement>& manual, const std::vector<bool>* only)
         : terminator(clock), writer(solver), encoding(writer, model, rules, true)
     {
         tuneForTimetables(solver);   // most trials have an answer
         solver.connect_terminator(&terminator);
+        encoding.keepManual(manual);
         if (only)
             encoding.restrictTo(*only);
         encoding.build();
@@ -77,7 +78,7 @@ struct DiagnosisSolver {
         for (const ConditionGroup& g : groups) {
             const auto it = std::find_if(encoding.groups.begin(), encoding.groups.end(), [&g](const ConditionGroup& h) {
                 return h.kind == g.kind && h.teacher == g.teacher && h.day == g.day && h.courseRow == g.courseRow
-                    && h.assignment == g.assignment;
+                    && h.assignment == g.assignment && h.slot == g.slot;
             });
             if (it == encoding.groups.end())
                 return false;
@@ -177,6 +178,7 @@ std::vector<bool> assignmentsOf(const RunModel& model, int teacher, int section)
 // fraction of the time the whole school's first answer takes). The first
 // part without a timetable, with the groups the solver blamed in `core`.
 std::unique_ptr<DiagnosisSolver> impossiblePart(const RunModel& model, const CompletionRules& rules,
+                                                const std::vector<CompletionEncoding::ManualPlacement>& manual,
                                                 SearchClock& clock, std::vector<ConditionGroup>& core)
 {
     const int teachers = int(model.teachers.size());
@@ -184,7 +186,7 @@ std::unique_ptr<DiagnosisSolver> impossiblePart(const RunModel& model, const Com
         const std::vector<bool> only = k < teachers ? assignmentsOf(model, k, -1) : assignmentsOf(model, -1, k - teachers);
         if (only.empty())
             continue;
-        auto part = std::make_unique<DiagnosisSolver>(model, rules, clock, &only);
+        auto part = std::make_unique<DiagnosisSolver>(model, rules, clock, manual, &only);
         if (solveUnder(part->solver, part->encoding.groups, {}, clock) == SolverAnswer::Unsatisfiable) {
             core = failedOf(part->solver, part->encoding.groups);
             return part;
@@ -192,25 +194,64 @@ std::unique_ptr<DiagnosisSolver> impossiblePart(const RunModel& model, const Com
     }
     return nullptr;
 }
+
+// Takes the manual table's lessons of the searched assignments out of the
+// model (the marks the run puts for them), each counted again in its
+// assignment's need, so that the diagnosis can leave one out.
+std::vector<CompletionEncoding::ManualPlacement> liftManualLessons(RunModel& m)
+{
+    std::vector<CompletionEncoding::ManualPlacement> lifted;
+    const CellValue mark = CellValue::code(-1, m.manualMarkCourse());
+    for (const ManualRow& row : m.manualSections) {
+        const int section = row.target;
+        if (section < 0)
+            continue;
+        for (const int s : m.sectionSlots(section)) {
+            const CellValue c = row.cells[s];
+            if (!c.isLesson() || !(m.classCell(section, s) == mark))
+                continue;
+            const int teacher = m.teacherOfCell(c);
+            int assignment = -1;
+            for (int i = 0; i < int(m.assignments.size()) && assignment < 0; ++i) {
+                const Assignment& a = m.assignments[i];
+                if (!a.deleted && !a.activity && a.section == section && a.teacher == teacher && a.course == c.course
+                    && a.courseTake > 0)
+                    assignment = i;
+            }
+            if (assignment < 0)
+                continue;
+            m.loadClassCell(section, s, CellValue::empty());
+            if (m.teacherCell(teacher, s) == mark)
+                m.loadTeacherCell(teacher, s, m.teachers[teacher].suits[s] ? CellValue::free() : CellValue::unsuitable());
+            m.assignments[assignment].courseTake -= 1;
+            lifted.push_back({assignment, s});
+        }
+    }
+    return lifted;
+}
 }  // namespace
 
-DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, SearchClock& clock)
+DiagnosisResult diagnoseTimetable(const RunModel& model, const RuleOptions& options, SearchClock& clock)
 {
     DiagnosisResult result;
-    // Only read here.
-    const CompletionRules rules(model, options);
-    std::vector<ConditionGroup> core;
-    if (auto part = impossiblePart(model, rules, clock, core)) {
-        core = shrink(*part, core, clock);
+    // A copy: the manual lessons come out of it.
+    RunModel school = model;
+    const std::vector<CompletionEncoding::ManualPlacement> manual = liftManualLessons(school);
+    const CompletionRules rules(school, options);
+    auto impossible = [&](const std::vector<ConditionGroup>& set) {
         if (clock.stopped())
             return result;
         result.answer = DiagnosisResult::Impossible;
-        result.groups = core;
-        result.lines = diagnosisLines(model, core);
+        result.groups = set;
+        result.lines = diagnosisLines(school, set);
         return result;
-    }
+    };
 
-    auto whole = std::make_unique<DiagnosisSolver>(model, rules, clock, nullptr);
+    std::vector<ConditionGroup> core;
+    if (auto part = impossiblePart(school, rules, manual, clock, core))
+        return impossible(shrink(*part, core, clock));
+
+    auto whole = std::make_unique<DiagnosisSolver>(school, rules, clock, manual, nullptr);
     const int first = solveUnder(whole->solver, whole->encoding.groups, {}, clock);
     if (first == SolverAnswer::Satisfiable) {
         result.answer = DiagnosisResult::Possible;
@@ -223,21 +264,14 @@ DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, S
     // A school is mostly impossible for a few of its teachers and sections:
     // when their assignments alone have no timetable either, the set is
     // shrunk on them, whose answers come many times faster.
-    const std::vector<bool> named = assignmentsNamed(model, core);
-    auto part = std::make_unique<DiagnosisSolver>(model, rules, clock, &named);
+    const std::vector<bool> named = assignmentsNamed(school, core);
+    auto part = std::make_unique<DiagnosisSolver>(school, rules, clock, manual, &named);
     std::vector<ConditionGroup> partCore;
     if (part->counterparts(core, partCore)
         && solveUnder(part->solver, partCore, {}, clock) == SolverAnswer::Unsatisfiable) {
         whole.reset();
-        core = shrink(*part, failedOf(part->solver, partCore), clock);
-    } else {
-        part.reset();
-        core = shrink(*whole, core, clock);
+        return impossible(shrink(*part, failedOf(part->solver, partCore), clock));
     }
-    if (clock.stopped())
-        return result;
-    result.answer = DiagnosisResult::Impossible;
-    result.groups = core;
-    result.lines = diagnosisLines(model, core);
-    return result;
+    part.reset();
+    return impossible(shrink(*whole, core, clock));
 }

@@ -26,5 +26,7 @@ struct DiagnosisResult {
 // for the whole school too: the lessons of the rest need place only while
 // their weekly counts are in the set. Consecutive pairs and the
 // teachers' limits, unless strict, are never blamed: they give way first.
+// Each lesson of the manual table (marked in the model) is a group of its
+// own: left out, it may go anywhere its assignment's lessons may.
 // Impossible only when proved; Undecided when the clock ran out or stopped.
-DiagnosisResult diagnoseTimetable(RunModel& model, const RuleOptions& options, SearchClock& clock);
+DiagnosisResult diagnoseTimetable(const RunModel& model, const RuleOptions& options, SearchClock& clock);

@@ -65,6 +65,14 @@ QString lessonOf(const RunModel& m, const Assignment& a)
     return QStringLiteral("%1 للصف %2 (%3)").arg(m.courseName(a.course), sectionName(m, a.section)).arg(a.need());
 }
 
+// "رياضيات للصف أول / 1 مع المدرس أحمد"
+QString manualLesson(const RunModel& m, const ConditionGroup& g)
+{
+    const Assignment& a = m.assignments[g.assignment];
+    return QStringLiteral("%1 للصف %2 مع المدرس %3")
+        .arg(m.courseName(a.course), sectionName(m, a.section), m.teachers[a.teacher].name);
+}
+
 }  // namespace
 
 QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>& groups)
@@ -116,6 +124,12 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
     }
 
     for (const ConditionGroup& g : groups)
+        if (g.kind == ConditionGroup::ManualLesson)
+            lines << QStringLiteral("الحصة اليدوية: %1 يوم %2 الحصة %3")
+                         .arg(manualLesson(m, g), dayName(dayOfSlot(g.slot)))
+                         .arg(periodOfSlot(g.slot));
+
+    for (const ConditionGroup& g : groups)
         if (g.kind == ConditionGroup::CourseCondition) {
             const CourseRowInfo& row = m.courseRows[g.courseRow];
             lines << QStringLiteral("المادة %1 في %2 مسموح بها في %3 فقط من الأسبوع، وعليها %4")
@@ -153,6 +167,14 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
         help = QStringLiteral("يساعد أن تجعل حصة أخرى مناسبة للمدرس %1 يوم %2").arg(m.teachers[teacher].name, dayName(best));
         break;
     }
+    if (help.isEmpty())
+        for (const ConditionGroup& g : groups)
+            if (g.kind == ConditionGroup::ManualLesson) {
+                help = QStringLiteral("يساعد أن تنقل الحصة اليدوية %1 من يوم %2 الحصة %3 أو تلغيها")
+                           .arg(manualLesson(m, g), dayName(dayOfSlot(g.slot)))
+                           .arg(periodOfSlot(g.slot));
+                break;
+            }
     if (help.isEmpty())
         for (const ConditionGroup& g : groups)
             if (g.kind == ConditionGroup::CourseCondition) {

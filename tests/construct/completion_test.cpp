@@ -181,6 +181,40 @@ TEST(CompletionSearch, ManualLessonsAndActivitiesStayWhereTheStagesPutThem)
     EXPECT_FALSE(run.model.hasRemaining());
 }
 
+// A manual lesson in the only period the other lesson's teacher has left:
+// with the manual table the school has no timetable, and the diagnosis names
+// that lesson; without it the search completes.
+TEST(CompletionSearch, AManualLessonInTheWayIsNamed)
+{
+    SchoolFile file;
+    SchoolFixture& f = file.f;
+    const int g = f.grade(QStringLiteral("الأول"), 1, 7);
+    const int t1 = f.teacher(QStringLiteral("أحمد"));
+    const int t2 = f.teacher(QStringLiteral("باسم"));
+    for (int s = 1; s <= 60; ++s)
+        f.teacherSlot(t1, s, s == 1 || s == 11);
+    f.course(g, Math, 2);
+    f.assign(t1, g, 1, Math);
+    f.course(g, Art, 1);
+    f.assign(t2, g, 1, Art);
+    f.handLesson(g, 1, 1, t2, Art, 1);
+
+    for (const bool useHandTable : {true, false}) {
+        StageRun run(file.db);
+        ASSERT_FALSE(loadManualTables(file.db, run.model).failed());
+        run.boxes.useHandTable = useHandTable;
+        const CompletionOutcome o = runCompletionSearch(run.context(), 30);
+        const QString lines = o.diagnosis.join(QLatin1Char('\n'));
+        if (!useHandTable) {
+            EXPECT_EQ(o.answer, CompletionOutcome::Complete) << lines.toStdString();
+            continue;
+        }
+        ASSERT_EQ(o.answer, CompletionOutcome::Impossible);
+        EXPECT_TRUE(lines.contains(QStringLiteral("الحصة اليدوية: ") + Art)) << lines.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("أحمد"))) << lines.toStdString();
+    }
+}
+
 // The run's stop reaches the solver: a stop asked once the search has begun ends it.
 class StopAtSearch : public StageRun {
 public:
