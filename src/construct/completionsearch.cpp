@@ -204,11 +204,11 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     });
     if (!valid || m.hasRemaining())
         return end(CompletionOutcome::Invalid);
+    // A stop while the quality is worked on keeps the complete timetable:
+    // every small search that ends early puts its lessons back.
     clock.setSlice(QualitySeconds);
     const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock);
     clock.setSlice(0);
-    if (clock.stopped())
-        return end(CompletionOutcome::Stopped);
     out.pairsGivenUp = refined.pairsGivenUp;
     out.teacherDaysOver = refined.teacherDaysOver;
     if (ctx.screen().useHandTable)
