@@ -50,7 +50,9 @@ public:
             for (const Target& t : targets()) {
                 if (m_clock.expired())
                     break;
-                if (stillToMend(t) && mend(t)) {
+                // A day over the limits that its own day's sections cannot
+                // mend may be mended with the teacher's whole week.
+                if (stillToMend(t) && (mend(t, false) || (t.assignment < 0 && mend(t, true)))) {
                     better = true;
                     ++m_result.improved;
                 }
@@ -108,14 +110,15 @@ private:
 
     // The assignments whose lessons the neighbourhood of the target places
     // again: every one of the teacher's, and every one in the sections the
-    // teacher teaches (on the target's day, for a day over the limits).
-    std::vector<bool> neighbourhood(const Target& t) const
+    // teacher teaches (on the target's day, for a day over the limits, unless
+    // `wide`).
+    std::vector<bool> neighbourhood(const Target& t, bool wide) const
     {
         const int teacher = t.assignment >= 0 ? m_model.assignments[t.assignment].teacher : t.teacher;
         std::set<int> sections;
         for (const PlacedLesson& l : m_placed) {
             const Assignment& a = m_model.assignments[l.assignment];
-            if (a.teacher == teacher && (t.assignment >= 0 || dayOfSlot(l.slot) == t.day))
+            if (a.teacher == teacher && (wide || t.assignment >= 0 || dayOfSlot(l.slot) == t.day))
                 sections.insert(a.section);
         }
         std::vector<bool> in(m_model.assignments.size(), false);
@@ -148,13 +151,13 @@ private:
         return l.pair ? m_rules.pairStands(l.assignment, l.slot) : m_rules.singleStands(l.assignment, l.slot);
     }
 
-    bool mend(const Target& target)
+    bool mend(const Target& target, bool wide)
     {
         ++m_result.neighbourhoods;
         const std::set<std::pair<int, int>> overBefore = overDays();
         const std::vector<int> pairsBefore = pairsHeld();
 
-        const std::vector<bool> in = neighbourhood(target);
+        const std::vector<bool> in = neighbourhood(target, wide);
         std::vector<PlacedLesson> kept;
         std::vector<PlacedLesson> lifted;
         for (const PlacedLesson& l : m_placed)
