@@ -5,6 +5,7 @@
 #include <set>
 
 #include "construct/cardinality.h"
+#include "construct/clockterminator.h"
 #include "construct/completionencoding.h"
 #include "construct/completionrules.h"
 #include "construct/runmodel.h"
@@ -16,15 +17,6 @@ namespace {
 // Enough for most neighbourhoods that have a better placement (their answers
 // come within a few hundred conflicts); one without gives way quickly.
 constexpr int NeighbourhoodConflicts = 2000;
-
-class ClockTerminator : public CaDiCaL::Terminator {
-public:
-    explicit ClockTerminator(SearchClock& clock) : m_clock(clock) {}
-    bool terminate() override { return m_clock.expired(); }
-
-private:
-    SearchClock& m_clock;
-};
 
 // One thing to mend: a teacher's day over the limits, or an assignment
 // short of its pairs.

@@ -6,6 +6,7 @@
 
 #include "construct/activitystage.h"
 #include "construct/cardinality.h"
+#include "construct/clockterminator.h"
 #include "construct/completionencoding.h"
 #include "construct/completionrefine.h"
 #include "construct/completionrules.h"
@@ -28,15 +29,6 @@ QString completionCaption()
 }
 
 namespace {
-
-class ClockTerminator : public CaDiCaL::Terminator {
-public:
-    explicit ClockTerminator(SearchClock& clock) : m_clock(clock) {}
-    bool terminate() override { return m_clock.expired(); }
-
-private:
-    SearchClock& m_clock;
-};
 
 // The solver with its encoding and the best answer found so far.
 class Completion {

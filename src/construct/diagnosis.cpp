@@ -5,21 +5,13 @@
 #include <memory>
 
 #include "construct/cardinality.h"
+#include "construct/clockterminator.h"
 #include "construct/completionrules.h"
 #include "construct/diagnosislines.h"
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
 
 namespace {
-class ClockTerminator : public CaDiCaL::Terminator {
-public:
-    explicit ClockTerminator(SearchClock& clock) : m_clock(clock) {}
-    bool terminate() override { return m_clock.expired(); }
-
-private:
-    SearchClock& m_clock;
-};
-
 // Conflicts a trial spends with every lesson leaning out before the solver
 // goes on from the phases it saves itself. Either way alone has trials of 5
 // to 10 s on some 60-section schools that the other way answers in 0.1 s.
