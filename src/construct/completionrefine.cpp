@@ -26,11 +26,14 @@ struct Target {
     int assignment = -1;
 };
 
+enum class Ask { Every, Target, Fewer };
+
 class Refiner {
 public:
     Refiner(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-            SearchClock& clock)
-        : m_rules(rules), m_model(rules.model()), m_placed(placed), m_pairsWanted(pairsWanted), m_clock(clock)
+            SearchClock& clock, bool daysOnly)
+        : m_rules(rules), m_model(rules.model()), m_placed(placed), m_pairsWanted(pairsWanted), m_clock(clock),
+          m_daysOnly(daysOnly)
     {
     }
 
@@ -43,8 +46,11 @@ public:
                 if (m_clock.expired())
                     break;
                 // A day over the limits that its own day's sections cannot
-                // mend may be mended with the teacher's whole week.
-                if (stillToMend(t) && (mend(t, false) || (t.assignment < 0 && mend(t, true)))) {
+                // mend may be mended with the teacher's whole week; in the
+                // days' own time, also by trading it for another day over.
+                const bool day = t.assignment < 0;
+                if (stillToMend(t)
+                    && (mend(t, false) || (day && mend(t, true)) || (day && m_daysOnly && mend(t, true, true)))) {
                     better = true;
                     ++m_result.improved;
                 }
@@ -87,6 +93,8 @@ private:
         std::vector<Target> list;
         for (const auto& [teacher, day] : overDays())
             list.push_back(Target{teacher, day, -1});
+        if (m_daysOnly)
+            return list;
         const std::vector<int> held = pairsHeld();
         for (size_t a = 0; a < m_pairsWanted.size(); ++a)
             if (held[a] < m_pairsWanted[a])
@@ -143,7 +151,7 @@ private:
         return l.pair ? m_rules.pairStands(l.assignment, l.slot) : m_rules.singleStands(l.assignment, l.slot);
     }
 
-    bool mend(const Target& target, bool wide)
+    bool mend(const Target& target, bool wide, bool fewer = false)
     {
         ++m_result.neighbourhoods;
         const std::set<std::pair<int, int>> overBefore = overDays();
@@ -158,9 +166,12 @@ private:
             lift(l);
 
         // Everything of the target's kind in the neighbourhood mended at
-        // once, else the target alone.
+        // once, else the target alone (or fewer days over, when asked).
         std::vector<PlacedLesson> found;
-        if (solve(target, overBefore, pairsBefore, true, found) || solve(target, overBefore, pairsBefore, false, found)) {
+        const bool solved = fewer ? solve(target, overBefore, pairsBefore, Ask::Fewer, found)
+                                  : solve(target, overBefore, pairsBefore, Ask::Every, found)
+                || solve(target, overBefore, pairsBefore, Ask::Target, found);
+        if (solved) {
             for (const PlacedLesson& l : found)
                 place(l);
             const bool valid = std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return stands(l); });
@@ -178,11 +189,14 @@ private:
     }
 
     // The small search over the lifted lessons; `found` gets its placement.
-    // `every`: every teacher-day (for a pair: every assignment short of its
-    // pairs) in the neighbourhood is mended too, not only the target.
+    // Every: every teacher-day (for a pair: every assignment short of its
+    // pairs) in the neighbourhood is mended, not only the target. Target: the
+    // target is, and nothing gets worse. Fewer: fewer teacher-days over the
+    // limits in the neighbourhood, whichever they are.
     bool solve(const Target& target, const std::set<std::pair<int, int>>& overBefore,
-               const std::vector<int>& pairsBefore, bool every, std::vector<PlacedLesson>& found)
+               const std::vector<int>& pairsBefore, Ask ask, std::vector<PlacedLesson>& found)
     {
+        const bool every = ask == Ask::Every;
         CaDiCaL::Solver solver;
         tuneForTimetables(solver);
         ClockTerminator terminator(m_clock);
@@ -194,7 +208,13 @@ private:
         // No teacher-day over the limits that was not before, the target's
         // day within them; no assignment with fewer pairs, the target's with one more.
         const bool dayTarget = target.assignment < 0;
-        for (size_t k = 0; k < e.daysOver.size(); ++k) {
+        if (ask == Ask::Fewer) {
+            int before = 0;
+            for (size_t k = 0; k < e.daysOver.size(); ++k)
+                before += int(overBefore.count({e.overTeacher[k], e.overDay[k]}));
+            writer.atMost(writer.totalizer(e.daysOver, before), before - 1);
+        }
+        for (size_t k = 0; k < e.daysOver.size() && ask != Ask::Fewer; ++k) {
             const bool mended = (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
             if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
                 solver.assume(-e.daysOver[k]);
@@ -223,13 +243,14 @@ private:
     std::vector<PlacedLesson>& m_placed;
     const std::vector<int>& m_pairsWanted;
     SearchClock& m_clock;
+    bool m_daysOnly;
     RefineResult m_result;
 };
 
 }  // namespace
 
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
-                             const std::vector<int>& pairsWanted, SearchClock& clock)
+                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly)
 {
-    return Refiner(rules, placed, pairsWanted, clock).run();
+    return Refiner(rules, placed, pairsWanted, clock, daysOnly).run();
 }

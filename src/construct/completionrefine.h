@@ -30,5 +30,6 @@ struct RefineResult {
 // then for the target alone. A neighbourhood without such a placement, or out
 // of time, gets its lessons back where they were. `placed` holds the search's
 // lessons in and out. Activities, manual lessons and everything else stays.
+// `daysOnly`: the teacher-days alone, no pair.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
-                             const std::vector<int>& pairsWanted, SearchClock& clock);
+                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false);

@@ -199,7 +199,12 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     // A stop while the quality is worked on keeps the complete timetable:
     // every small search that ends early puts its lessons back.
     clock.setSlice(QualitySeconds);
-    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock);
+    RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock);
+    if (refined.teacherDaysOver > 0) {
+        // The teachers' days come first: they get a second of their own.
+        clock.setSlice(QualitySeconds);
+        refined = refineTimetable(rules, placed, pairsWanted, clock, true);
+    }
     clock.setSlice(0);
     out.pairsGivenUp = refined.pairsGivenUp;
     out.teacherDaysOver = refined.teacherDaysOver;
