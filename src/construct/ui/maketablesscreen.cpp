@@ -22,6 +22,7 @@
 #include "shell/ui/captionbox.h"
 #include "shell/ui/waitcursor.h"
 #include "store/datafiles.h"
+#include "shell/ui/namedwidgets.h"
 
 // What a job hands back. Each job works on a connection of its own to the
 // main file: a connection belongs to the thread that opened it.
@@ -33,21 +34,6 @@ struct MakeTablesScreen::Outcome {
 };
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 CaptionBox* captionBox(QWidget* parent, const char* name, const QString& unticked, const QString& ticked)
 {
@@ -82,14 +68,14 @@ void MakeTablesScreen::build()
     auto* panel = new QVBoxLayout(this);
 
     auto* state = new QGridLayout;
-    m_levelName = label(this, QString(), "LEVEL_NAME");
-    m_tryCount = label(this, QString(), "TRY_C");
-    m_timeText = label(this, QString(), "TIME_TEXT");
-    state->addWidget(label(this, QStringLiteral("المرحلة")), 0, 0);
+    m_levelName = namedLabel(this, QString(), "LEVEL_NAME");
+    m_tryCount = namedLabel(this, QString(), "TRY_C");
+    m_timeText = namedLabel(this, QString(), "TIME_TEXT");
+    state->addWidget(namedLabel(this, QStringLiteral("المرحلة")), 0, 0);
     state->addWidget(m_levelName, 0, 1);
-    state->addWidget(label(this, QStringLiteral("عدد المحاولات")), 1, 0);
+    state->addWidget(namedLabel(this, QStringLiteral("عدد المحاولات")), 1, 0);
     state->addWidget(m_tryCount, 1, 1);
-    state->addWidget(label(this, QStringLiteral("الوقت المستغرق")), 2, 0);
+    state->addWidget(namedLabel(this, QStringLiteral("الوقت المستغرق")), 2, 0);
     state->addWidget(m_timeText, 2, 1);
     panel->addLayout(state);
 
@@ -101,7 +87,7 @@ void MakeTablesScreen::build()
     m_percentPanel = new QFrame(this);
     m_percentPanel->setObjectName(QStringLiteral("G_PANEL"));
     auto* percentLayout = new QHBoxLayout(m_percentPanel);
-    m_percent = label(m_percentPanel, QString(), "G_LABEL");
+    m_percent = namedLabel(m_percentPanel, QString(), "G_LABEL");
     percentLayout->addWidget(m_percent);
     m_percentPanel->hide();
     panel->addWidget(m_percentPanel);
@@ -127,18 +113,18 @@ void MakeTablesScreen::build()
     auto* allowances = new QGridLayout;
     m_maxDayBox = new QSpinBox(this);
     m_maxDayBox->setObjectName(QStringLiteral("FWMAX_DAY"));
-    m_maxDay = label(this, QStringLiteral("0"), "MAX_DAY");
+    m_maxDay = namedLabel(this, QStringLiteral("0"), "MAX_DAY");
     m_maxClassBox = new QSpinBox(this);
     m_maxClassBox->setObjectName(QStringLiteral("FWMAX_CLASS"));
-    m_maxClass = label(this, QStringLiteral("0"), "MAX_CLASS");
+    m_maxClass = namedLabel(this, QStringLiteral("0"), "MAX_CLASS");
     for (QSpinBox* box : {m_maxDayBox, m_maxClassBox}) {
         box->setRange(-10, 10);
         box->setValue(0);
     }
-    allowances->addWidget(label(this, QStringLiteral("زيادة الحصص المتجاورة بمقدار")), 0, 0);
+    allowances->addWidget(namedLabel(this, QStringLiteral("زيادة الحصص المتجاورة بمقدار")), 0, 0);
     allowances->addWidget(m_maxDayBox, 0, 1);
     allowances->addWidget(m_maxDay, 0, 2);
-    allowances->addWidget(label(this, QStringLiteral("زيادة حصص اليوم الواحد بمقدار")), 1, 0);
+    allowances->addWidget(namedLabel(this, QStringLiteral("زيادة حصص اليوم الواحد بمقدار")), 1, 0);
     allowances->addWidget(m_maxClassBox, 1, 1);
     allowances->addWidget(m_maxClass, 1, 2);
     panel->addLayout(allowances);
@@ -154,10 +140,10 @@ void MakeTablesScreen::build()
         });
 
     auto* buttons = new QHBoxLayout;
-    m_thinking = button(this, "THINKING", QStringLiteral("تفكير"));
-    m_stopRun = button(this, "STOP_RUN", QStringLiteral("ايقاف"));
-    m_improve = button(this, "TAHSEEN", QStringLiteral("تحسين"));
-    m_check = button(this, "Command2", QStringLiteral("فحص"));
+    m_thinking = namedButton(this, "THINKING", QStringLiteral("تفكير"));
+    m_stopRun = namedButton(this, "STOP_RUN", QStringLiteral("ايقاف"));
+    m_improve = namedButton(this, "TAHSEEN", QStringLiteral("تحسين"));
+    m_check = namedButton(this, "Command2", QStringLiteral("فحص"));
     m_exit = makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج"), false);
     m_stopRun->setEnabled(false);
     for (QPushButton* b : {m_thinking, m_stopRun, m_improve, m_check, m_exit})

@@ -23,16 +23,9 @@
 #include "shell/ui/keyedlist.h"
 #include "shell/ui/timetablegrid.h"
 #include "store/programvalues.h"
+#include "shell/ui/namedwidgets.h"
 
 namespace {
-QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 const QString Stars = QStringLiteral("**");
 }  // namespace
 
@@ -67,16 +60,16 @@ void HandTableScreen::build()
     choice->addWidget(m_choice->label);
     choice->addWidget(m_combo);
     auto* mode = new QHBoxLayout;
-    mode->addWidget(label(this, QStringLiteral(" العملية الحالية :-")));
+    mode->addWidget(namedLabel(this, QStringLiteral(" العملية الحالية :-")));
     m_removing = new CaptionBox(QStringLiteral("Check1"), QStringLiteral("اسناد مواد"), QStringLiteral("الغاء مواد"), this);
     mode->addWidget(m_removing);
     choice->addLayout(mode);
     auto* loads = new QGridLayout;
-    m_put = label(this, QString(), "T_PUT");
-    m_take = label(this, QString(), "T_TAKE");
-    loads->addWidget(label(this, QStringLiteral("ن المدخل")), 0, 0);
+    m_put = namedLabel(this, QString(), "T_PUT");
+    m_take = namedLabel(this, QString(), "T_TAKE");
+    loads->addWidget(namedLabel(this, QStringLiteral("ن المدخل")), 0, 0);
     loads->addWidget(m_put, 0, 1);
-    loads->addWidget(label(this, QStringLiteral("ن المأخوذ")), 1, 0);
+    loads->addWidget(namedLabel(this, QStringLiteral("ن المأخوذ")), 1, 0);
     loads->addWidget(m_take, 1, 1);
     choice->addLayout(loads);
     top->addLayout(choice);

@@ -21,23 +21,9 @@
 #include "shell/ui/timetablegrid.h"
 #include "shell/ui/waitcursor.h"
 #include "store/programvalues.h"
+#include "shell/ui/namedwidgets.h"
 
 namespace {
-
-QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 const QString Stars = QStringLiteral("**");
 
@@ -77,11 +63,11 @@ void ShowDataScreen::build()
     connect(m_combo, &QComboBox::currentIndexChanged, this, &ShowDataScreen::itemChosen);
 
     auto* loads = new QGridLayout;
-    m_put = label(this, QString(), "T_PUT");
-    m_take = label(this, QString(), "T_TAKE");
-    loads->addWidget(label(this, QStringLiteral("النصاب المدخل")), 0, 0);
+    m_put = namedLabel(this, QString(), "T_PUT");
+    m_take = namedLabel(this, QString(), "T_TAKE");
+    loads->addWidget(namedLabel(this, QStringLiteral("النصاب المدخل")), 0, 0);
     loads->addWidget(m_put, 0, 1);
-    loads->addWidget(label(this, QStringLiteral("النصاب المأخوذ")), 1, 0);
+    loads->addWidget(namedLabel(this, QStringLiteral("النصاب المأخوذ")), 1, 0);
     loads->addWidget(m_take, 1, 1);
     top->addLayout(loads);
 
@@ -90,7 +76,7 @@ void ShowDataScreen::build()
     connect(m_grid, &TimetableGrid::cellDoubleClicked, this, &ShowDataScreen::cellDoubleClicked);
 
     auto* moves = new QHBoxLayout;
-    moves->addWidget(label(this, QStringLiteral("نقل ثنائي")));
+    moves->addWidget(namedLabel(this, QStringLiteral("نقل ثنائي")));
     m_move3 = new QCheckBox(QStringLiteral("نقل ثلاثي"), this);
     m_move3->setObjectName(QStringLiteral("MOVE_3"));
     moves->addWidget(m_move3);
@@ -105,7 +91,7 @@ void ShowDataScreen::build()
     m_pic3 = new QFrame(this);
     m_pic3->setObjectName(QStringLiteral("PIC_3"));
     auto* pic3 = new QVBoxLayout(m_pic3);
-    m_teacher3Name = label(m_pic3, QString(), "TEACHER_3_NAME");
+    m_teacher3Name = namedLabel(m_pic3, QString(), "TEACHER_3_NAME");
     m_teacher3 = new QTableWidget(1, 3, m_pic3);
     m_teacher3->setObjectName(QStringLiteral("TEACHER_3"));
     m_teacher3->horizontalHeader()->hide();
@@ -140,8 +126,8 @@ void ShowDataScreen::build()
         rulesLayout->addWidget(box);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* twoWay = button(this, "CmdChkTwoMove", QStringLiteral("فحص ثنائي"));
-    QPushButton* check = button(this, "CmdCheck", QStringLiteral("..."));
+    QPushButton* twoWay = namedButton(this, "CmdChkTwoMove", QStringLiteral("فحص ثنائي"));
+    QPushButton* check = namedButton(this, "CmdCheck", QStringLiteral("..."));
     check->setToolTip(QStringLiteral("التأكد من عدم تعارض المدرسين"));
     connect(twoWay, &QPushButton::clicked, this, &ShowDataScreen::checkTwoWay);
     connect(check, &QPushButton::clicked, this, &ShowDataScreen::checkConflicts);

@@ -16,6 +16,7 @@
 #include "shell/ui/belltimer.h"
 #include "core/messages.h"
 #include "store/programvalues.h"
+#include "shell/ui/namedwidgets.h"
 
 namespace {
 // Times are typed in a time box showing what is stored.
@@ -34,13 +35,6 @@ public:
         return box;
     }
 };
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
 }  // namespace
 
 TimeSetupForm::TimeSetupForm(QWidget* parent)
@@ -68,9 +62,9 @@ TimeSetupForm::TimeSetupForm(QWidget* parent)
     ringRow->addWidget(m_ring);
     ringRow->addWidget(m_ringBox);
 
-    QPushButton* add = button(this, QStringLiteral("Add_Button"), QStringLiteral("اضافة"));
-    QPushButton* del = button(this, QStringLiteral("Delete_Button"), QStringLiteral("الغاء"));
-    QPushButton* refresh = button(this, QStringLiteral("DATA_REFRESH"), QStringLiteral("تحديث الترتيب"));
+    QPushButton* add = namedButton(this, "Add_Button", QStringLiteral("اضافة"));
+    QPushButton* del = namedButton(this, "Delete_Button", QStringLiteral("الغاء"));
+    QPushButton* refresh = namedButton(this, "DATA_REFRESH", QStringLiteral("تحديث الترتيب"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(del);
