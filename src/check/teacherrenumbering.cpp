@@ -72,11 +72,6 @@ QString renumberQuestion()
     return QStringLiteral("هل أنت نتأكد من أنك تريد فحص توافق البيانات");
 }
 
-QString renumberTitle()
-{
-    return QStringLiteral("رسالة تنبيه");
-}
-
 QString renumberDoneText()
 {
     return QStringLiteral("تمت العملية بنجاح");

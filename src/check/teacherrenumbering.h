@@ -17,9 +17,8 @@ class Database;
 // holds the file; `db` must be the only one.
 DbError renumberTeachers(Database& db);
 
-// "هل أنت نتأكد من أنك تريد فحص توافق البيانات", title "رسالة تنبيه".
+// "هل أنت نتأكد من أنك تريد فحص توافق البيانات", under warningTitle().
 QString renumberQuestion();
-QString renumberTitle();
 QString renumberDoneText();
 // What the user is told when the file is held by an open screen.
 QString renumberInUseText();

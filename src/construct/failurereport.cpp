@@ -20,11 +20,6 @@ QString failureReportText(const RunModel& model)
         + QStringLiteral("المدرسون التالية أسمائهم لم أتمكن من وضع كل حصصهم ") + list;
 }
 
-QString warningTitle()
-{
-    return QStringLiteral("رسالة تنبيه");
-}
-
 QString confirmRunText()
 {
     return QStringLiteral("سوف يتم الغاء معلومات الجدول المسجلة حاليا  الرجاء حفظ الجدول في حال الرغبة بابقاءها");

@@ -9,8 +9,6 @@ class RunModel;
 // number order) a new line, TEACHER_NAME, five blanks and the lessons left.
 QString failureReportText(const RunModel& model);
 
-// The title of the question and of the run's confirmation.
-QString warningTitle();
 // The confirmation asked before a run.
 QString confirmRunText();
 // The message of a successful run.

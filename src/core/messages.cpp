@@ -51,6 +51,11 @@ void setProgramMessages(Messages* m)
     g_program = m;
 }
 
+QString warningTitle()
+{
+    return QStringLiteral("رسالة تنبيه");
+}
+
 QString unexpectedErrorText(int number)
 {
     return QStringLiteral("خطأ غير متوقع رقم ") + QString::number(number);

@@ -40,5 +40,8 @@ inline void inform(const QString& text)
     messages().inform(text);
 }
 
+// "رسالة تنبيه": the title of the program's warnings and confirmations.
+QString warningTitle();
+
 // "خطأ غير متوقع رقم 3043": the message for an error a screen does not name.
 QString unexpectedErrorText(int number);

@@ -88,7 +88,6 @@ private:
 
 // The confirmation texts.
 namespace ExchangeTexts {
-inline const QString Title = QStringLiteral("رسالة تنبيه");
 inline const QString Sure = QStringLiteral("هل أنت متأكد من النقل");
 inline const QString Conflict = QStringLiteral("هناك تعارض في بعض المدرسين يرجى إعادة التفكير");
 }  // namespace ExchangeTexts

@@ -15,7 +15,7 @@ namespace {
 // Mnu_check_Teachers: the question, then the renumbering in one transaction.
 void renumberFromMenu()
 {
-    if (askOkCancel(renumberQuestion(), renumberTitle()) != Messages::Ok)
+    if (askOkCancel(renumberQuestion(), warningTitle()) != Messages::Ok)
         return;
     DbError e;
     {

@@ -401,7 +401,7 @@ void ShowDataScreen::listDoubleClicked(int row)
 
 void ShowDataScreen::writeExchange(int section, const std::vector<int>& cycle, const QString& prompt)
 {
-    if (askOkCancel(prompt, ExchangeTexts::Title) != Messages::Ok)
+    if (askOkCancel(prompt, warningTitle()) != Messages::Ok)
         return;
     StoredChange change;
     bool stale = false;

@@ -33,8 +33,6 @@ namespace {
 
 constexpr int ScreenTop = 20 / 15;  // 20 twips from the top of the frame
 
-const QString WarningTitle = QStringLiteral("رسالة تنبيه");
-
 // A failed delete action ends with the engine's text and number.
 QString engineErrorText(const DbError& e)
 {
@@ -252,7 +250,7 @@ void MainWindow::openModalScreen(const QString& screenName)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_ending && askOkCancel(QStringLiteral("هل تريد الخروج فعلا من البرنامج"), WarningTitle) != Messages::Ok) {
+    if (!m_ending && askOkCancel(QStringLiteral("هل تريد الخروج فعلا من البرنامج"), warningTitle()) != Messages::Ok) {
         event->ignore();
         return;
     }
@@ -280,7 +278,7 @@ void MainWindow::deleteAllEnteredData()
     const QString prompt = QStringLiteral("ان الغاء هذه البيانات سوف يحذفها نهائيا ") + QLatin1Char('\n')
         + QStringLiteral("ولن تتمكن من استرجاعها أبدأ ") + QLatin1Char('\n')
         + QStringLiteral("لذا يرجى حفظ الجدول اذا كنت ترغب بحفظ نسخة عنها");
-    if (askOkCancel(prompt, WarningTitle) != Messages::Ok)
+    if (askOkCancel(prompt, warningTitle()) != Messages::Ok)
         return;
     if (askOkCancel(prompt, QStringLiteral("رسالة تنبيه نهائية")) != Messages::Ok)
         return;
@@ -289,7 +287,7 @@ void MainWindow::deleteAllEnteredData()
 
 void MainWindow::deleteResults()
 {
-    if (askOkCancel(QStringLiteral("هل أنت نتأكد من أنك تريد حذف النتائج"), WarningTitle) != Messages::Ok)
+    if (askOkCancel(QStringLiteral("هل أنت نتأكد من أنك تريد حذف النتائج"), warningTitle()) != Messages::Ok)
         return;
     runOnMainFile(ShellActions::deleteResults);
 }
@@ -299,7 +297,7 @@ void MainWindow::newHandTable()
     const QString prompt = QStringLiteral("ان هذا الأمر سيقوم بحذف بيانات الجدول اليدوي الموجود حالياً ")
         + QLatin1Char('\n') + QStringLiteral("وسيقوم بعمل جدول يدوي فارغ جديد من أجل ادخالات جديدة ")
         + QLatin1Char('\n') + QStringLiteral("هل ترغب في الاستمرار");
-    if (askOkCancel(prompt, WarningTitle) != Messages::Ok)
+    if (askOkCancel(prompt, warningTitle()) != Messages::Ok)
         return;
     const QString handTable = findMenuItem(QStringLiteral("HAND_TABLE_NEW"))->target;
     // An open manual-timetable screen would show the old table: it closes

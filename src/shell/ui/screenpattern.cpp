@@ -30,11 +30,6 @@ QString ScreenPattern::changedQuestion()
     return QStringLiteral("لقد حصلت تعديلت على بياناتك هل تريد حفظها");
 }
 
-QString ScreenPattern::warningTitle()
-{
-    return QStringLiteral("رسالة تنبيه");
-}
-
 bool ScreenPattern::askToSaveChanges() const
 {
     return m_changed && askOkCancel(changedQuestion(), warningTitle()) == Messages::Ok;

@@ -35,7 +35,6 @@ public:
     bool askToSaveChanges() const;
 
     static QString changedQuestion();
-    static QString warningTitle();  // "رسالة تنبيه"
 
     // Screens whose window has no close box: they are left by their buttons only.
     bool hasCloseBox() const { return m_closeBox; }
