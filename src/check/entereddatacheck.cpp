@@ -180,74 +180,70 @@ private:
         return e;
     }
 
-    // Check 3: basic courses of a section without a teacher.
-    DbError basicWithoutTeacher()
+    // Calls visit(grade, course row) for every basic (activity) course of
+    // every grade in the school; stops at the first error.
+    template <class Visit>
+    DbError eachCourse(bool activity, Visit visit)
     {
         for (const Grade& g : m_grades) {
             if (!g.inSchool)
                 continue;
             QList<QVariantList> courses;
-            if (DbError e = coursesOf(g.no, false, courses); e)
+            if (DbError e = coursesOf(g.no, activity, courses); e)
                 return e;
-            for (const QVariantList& c : courses) {
-                const QString course = c[0].toString();
-                for (int s = 1; s <= g.sections; ++s) {
-                    bool found = false;
-                    if (DbError e = assigned(g.no, s, course, found); e)
-                        return e;
-                    if (!found)
-                        m_lines << QStringLiteral("المادة  ( ") + course + QStringLiteral(" ) للمرحلة ( ") + g.shortName
-                                + QStringLiteral(" ) الفصل ( ") + n(s) + QStringLiteral(" ) لم يتم اسنادها الى أي مدرس");
-                }
-            }
+            for (const QVariantList& c : courses)
+                if (DbError e = visit(g, c); e)
+                    return e;
         }
         return {};
+    }
+
+    // Check 3: basic courses of a section without a teacher.
+    DbError basicWithoutTeacher()
+    {
+        return eachCourse(false, [this](const Grade& g, const QVariantList& c) -> DbError {
+            const QString course = c[0].toString();
+            for (int s = 1; s <= g.sections; ++s) {
+                bool found = false;
+                if (DbError e = assigned(g.no, s, course, found); e)
+                    return e;
+                if (!found)
+                    m_lines << QStringLiteral("المادة  ( ") + course + QStringLiteral(" ) للمرحلة ( ") + g.shortName
+                            + QStringLiteral(" ) الفصل ( ") + n(s) + QStringLiteral(" ) لم يتم اسنادها الى أي مدرس");
+            }
+            return {};
+        });
     }
 
     // Check 4: activity courses without a teacher.
     DbError activityWithoutTeacher()
     {
-        for (const Grade& g : m_grades) {
-            if (!g.inSchool)
-                continue;
-            QList<QVariantList> courses;
-            if (DbError e = coursesOf(g.no, true, courses); e)
+        return eachCourse(true, [this](const Grade& g, const QVariantList& c) -> DbError {
+            bool found = false;
+            if (DbError e = assigned(g.no, 0, c[0].toString(), found); e)
                 return e;
-            for (const QVariantList& c : courses) {
-                bool found = false;
-                if (DbError e = assigned(g.no, 0, c[0].toString(), found); e)
-                    return e;
-                if (!found)
-                    m_lines << QStringLiteral("المادة  ( ") + c[0].toString() + QStringLiteral(" ) للمرحلة ( ")
-                            + g.shortName + QStringLiteral(" ) لم يتم اسنادها الى أي مدرس");
-            }
-        }
-        return {};
+            if (!found)
+                m_lines << QStringLiteral("المادة  ( ") + c[0].toString() + QStringLiteral(" ) للمرحلة ( ") + g.shortName
+                        + QStringLiteral(" ) لم يتم اسنادها الى أي مدرس");
+            return {};
+        });
     }
 
     // Check 5: an activity course marked in more slots than its periods.
     DbError activityMarkedSlots()
     {
-        for (const Grade& g : m_grades) {
-            if (!g.inSchool)
-                continue;
-            QList<QVariantList> courses;
-            if (DbError e = coursesOf(g.no, true, courses); e)
-                return e;
-            for (const QVariantList& c : courses) {
-                int marked = 0;
-                for (int d = 0; d < m_days; ++d)
-                    for (int p = 1; p <= std::min(g.periodsOn(d + 1), Slot::PeriodsPerDayMax); ++p)
-                        marked += c[1 + slotOf(d, p)].toInt() == -1 ? 1 : 0;
-                const int count = c[1].toInt();
-                if (marked > count)
-                    m_lines << QStringLiteral(" لابد أن تكون حصص النشاط (") + c[0].toString() + QStringLiteral("(")
-                            + n(count) + QStringLiteral(") للمرحلة") + g.shortName
-                            + QStringLiteral(") يساوي الحصص للمادة في تفضيلات مادة ( هنا ") + n(marked)
-                            + QStringLiteral(")");
-            }
-        }
-        return {};
+        return eachCourse(true, [this](const Grade& g, const QVariantList& c) -> DbError {
+            int marked = 0;
+            for (int d = 0; d < m_days; ++d)
+                for (int p = 1; p <= std::min(g.periodsOn(d + 1), Slot::PeriodsPerDayMax); ++p)
+                    marked += c[1 + slotOf(d, p)].toInt() == -1 ? 1 : 0;
+            const int count = c[1].toInt();
+            if (marked > count)
+                m_lines << QStringLiteral(" لابد أن تكون حصص النشاط (") + c[0].toString() + QStringLiteral("(") + n(count)
+                        + QStringLiteral(") للمرحلة") + g.shortName
+                        + QStringLiteral(") يساوي الحصص للمادة في تفضيلات مادة ( هنا ") + n(marked) + QStringLiteral(")");
+            return {};
+        });
     }
 
     // Check 6: each teacher's available slots against the teacher's work.
