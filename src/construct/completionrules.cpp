@@ -95,11 +95,7 @@ int CompletionRules::pairsWanted(int assignment) const
 
 void CompletionRules::liftSingle(int assignment, int slot)
 {
-    const Assignment& a = m_model.assignments[assignment];
-    const int teacher = a.teacher;
-    m_model.removeLesson(a.section, slot);
-    if (!m_model.teachers[teacher].suits[slot])
-        m_model.loadTeacherCell(teacher, slot, CellValue::unsuitable());
+    m_model.removeLesson(m_model.assignments[assignment].section, slot);
 }
 
 void CompletionRules::liftPair(int assignment, int slot)

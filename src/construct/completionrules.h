@@ -47,7 +47,7 @@ public:
     void placeSingle(int assignment, int slot);
     void placePair(int assignment, int slot);
     // Takes a lesson written by placeSingle (placePair) out again, counters
-    // and the teacher's unsuitable mark included.
+    // included.
     void liftSingle(int assignment, int slot);
     void liftPair(int assignment, int slot);
 

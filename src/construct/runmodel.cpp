@@ -206,7 +206,7 @@ void RunModel::removeLesson(int section, int slot)
     const CellValue c = classCell(section, slot);
     const int t = teacherOfCell(c);
     if (t >= 0) {
-        setTeacherCell(t, slot, CellValue::free());
+        setTeacherCell(t, slot, teachers[t].suits[slot] ? CellValue::free() : CellValue::unsuitable());
         for (Assignment& a : assignments)
             if (!a.deleted && a.section == section && a.teacher == t && a.course == c.course) {
                 a.courseTake -= 1;

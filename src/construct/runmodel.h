@@ -199,7 +199,8 @@ public:
     // the grade and in the cells of its supervising teachers at the slot.
     void placeActivity(int grade, int course, int slot, const std::vector<int>& teachers);
     // Takes the lesson at the slot out of its section: the class cell becomes
-    // free, the teacher's cell "-1", and its assignment's COURSE_TAKE - 1.
+    // free, the teacher's cell "-1" ("0" where the slot does not suit the
+    // teacher), and its assignment's COURSE_TAKE - 1.
     void removeLesson(int section, int slot);
     // Moves the section's lessons round the slots in both tables: the lesson
     // at the first slot goes to the second, and so on, the last one to the
