@@ -22,7 +22,7 @@ MaintenanceResult compactFileInPlace(const QString& path, DataFile kind, const C
                 return MaintenanceResult::failed(MaintenanceText::unrecognisedFile(path), report.error);
             return MaintenanceResult::failed(MaintenanceText::errorWithNumber(report.error), report.error);
         }
-        notes << MaintenanceText::repaired(QFileInfo(path).fileName(), report);
+        notes << FileRepair::reportText(QFileInfo(path).fileName(), report);
         e = checkDataFile(path, kind);
     }
     if (e.number == EngineError::Unrecognised)

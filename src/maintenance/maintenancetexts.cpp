@@ -114,18 +114,6 @@ QString copyFailure(const DbError& e)
     }
 }
 
-QString repaired(const QString& fileName, const FileRepair::RepairReport& report)
-{
-    QString text = QStringLiteral("تبين أن ملف البيانات %1 كان تالفا وقد تم اصلاحه").arg(fileName)
-        + QStringLiteral("\nحفظت النسخة التالفة من الملف باسم:\n") + report.damagedCopy;
-    if (report.lost.isEmpty())
-        text += QStringLiteral("\nتم نقل جميع السجلات إلى الملف المصلح");
-    else
-        text += QStringLiteral("\nتعذرت قراءة بعض السجلات من الجداول التالية (الجدول: عدد السجلات المفقودة):\n")
-            + report.lost.join(QLatin1Char('\n'));
-    return text;
-}
-
 QString badFolderName()
 {
     return QStringLiteral("لا يصلح هذا الاسم اسما لمجلد");

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "store/dberror.h"
-#include "store/filerepair.h"
 
 // What the backup, restore, compaction and saved-timetable operations tell
 // the user, shared by the screens and timetable-bench.
@@ -29,8 +28,6 @@ QString notOurFile(const QString& path);
 QString errorWithNumber(const DbError& e);
 // A failed copy step: the full disk, a file held by another, else the error's text.
 QString copyFailure(const DbError& e);
-// A file that was damaged and has been repaired.
-QString repaired(const QString& fileName, const FileRepair::RepairReport& report);
 // "لا يصلح هذا الاسم اسما لمجلد": a new folder's name holding "/", "\", "." or "..".
 QString badFolderName();
 

@@ -17,18 +17,6 @@ QString startErrorText(int number)
     return QStringLiteral("خطأ غير متوقع الرجاء مراجعة الشركة") + QString::number(number);
 }
 
-QString repairedText(const FileRepair::RepairReport& report)
-{
-    QString text = QStringLiteral("تبين أن ملف البيانات %1 كان تالفا وقد تم اصلاحه").arg(FileName::Main)
-        + QStringLiteral("\nحفظت النسخة التالفة من الملف باسم:\n") + report.damagedCopy;
-    if (report.lost.isEmpty())
-        text += QStringLiteral("\nتم نقل جميع السجلات إلى الملف المصلح");
-    else
-        text += QStringLiteral("\nتعذرت قراءة بعض السجلات من الجداول التالية (الجدول: عدد السجلات المفقودة):\n")
-            + report.lost.join(QLatin1Char('\n'));
-    return text;
-}
-
 QString unrepairableText(const DbError& error)
 {
     return QStringLiteral("ملف البيانات %1 تالف ولم يتمكن البرنامج من اصلاحه").arg(FileName::Main)
@@ -68,7 +56,7 @@ bool loadMainFile(const MainFileLoad& load)
             inform(unrepairableText(report.error));
             return false;
         }
-        inform(repairedText(report));
+        inform(FileRepair::reportText(FileName::Main, report));
     }
 }
 

@@ -28,6 +28,5 @@ bool checkMainFileAtStart();
 
 // "خطأ غير متوقع الرجاء مراجعة الشركة" followed directly by the number.
 QString startErrorText(int number);
-QString repairedText(const FileRepair::RepairReport& report);
 QString unrepairableText(const DbError& error);
 QString stillDamagedText(const DbError& error);

@@ -174,4 +174,16 @@ RepairReport repair(const QString& path, DataFile kind)
     return report;
 }
 
+QString reportText(const QString& fileName, const RepairReport& report)
+{
+    QString text = QStringLiteral("تبين أن ملف البيانات %1 كان تالفا وقد تم اصلاحه").arg(fileName)
+        + QStringLiteral("\nحفظت النسخة التالفة من الملف باسم:\n") + report.damagedCopy;
+    if (report.lost.isEmpty())
+        text += QStringLiteral("\nتم نقل جميع السجلات إلى الملف المصلح");
+    else
+        text += QStringLiteral("\nتعذرت قراءة بعض السجلات من الجداول التالية (الجدول: عدد السجلات المفقودة):\n")
+            + report.lost.join(QLatin1Char('\n'));
+    return text;
+}
+
 }  // namespace FileRepair

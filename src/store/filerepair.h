@@ -24,4 +24,8 @@ struct RepairReport {
 // "<name>.DAMAGED" (numbered when one exists) and never silently thrown away.
 RepairReport repair(const QString& path, DataFile kind);
 
+// What the user is told of a repaired file: its name, where the damaged copy
+// is, and the tables that lost rows.
+QString reportText(const QString& fileName, const RepairReport& report);
+
 }  // namespace FileRepair

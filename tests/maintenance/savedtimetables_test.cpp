@@ -10,6 +10,7 @@
 #include "maintenance/savedtimetables.h"
 #include "markedset.h"
 #include "store/programvalues.h"
+#include "store/schema.h"
 
 namespace {
 
