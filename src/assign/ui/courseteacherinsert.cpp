@@ -162,17 +162,21 @@ void CourseTeacherInsert::showLines()
     m_teacherGrid->setRowCount(int(m_lines.size()) + 1);
     int total = 0;
     for (int r = 0; r < m_lines.size(); ++r) {
-        const TeacherLine& line = m_lines[r];
-        m_teacherGrid->setRowKey(r, line.id);
-        m_teacherGrid->setCellText(r, LineNo, QString::number(r + 1));
-        m_teacherGrid->setCellText(r, LineGrade, line.shortName);
-        m_teacherGrid->setCellText(r, LineSection, QString::number(line.section));
-        m_teacherGrid->setCellText(r, LineCourse, line.course);
-        m_teacherGrid->setCellText(r, LinePeriods, QString::number(line.count));
-        total += line.count;
+        showLine(r, m_lines[r]);
+        total += m_lines[r].count;
     }
     m_teacherGrid->widenToText();
     m_courseAll->setText(QString::number(total));
+}
+
+void CourseTeacherInsert::showLine(int row, const TeacherLine& line)
+{
+    m_teacherGrid->setRowKey(row, line.id);
+    m_teacherGrid->setCellText(row, LineNo, QString::number(row + 1));
+    m_teacherGrid->setCellText(row, LineGrade, line.shortName);
+    m_teacherGrid->setCellText(row, LineSection, QString::number(line.section));
+    m_teacherGrid->setCellText(row, LineCourse, line.course);
+    m_teacherGrid->setCellText(row, LinePeriods, QString::number(line.count));
 }
 
 void CourseTeacherInsert::addCourseAll(int delta)
@@ -203,12 +207,7 @@ void CourseTeacherInsert::assignCell(int row, int col)
     m_lines << line;
     const int r = int(m_lines.size()) - 1;
     m_teacherGrid->insertRow(r);
-    m_teacherGrid->setRowKey(r, line.id);
-    m_teacherGrid->setCellText(r, LineNo, QString::number(r + 1));
-    m_teacherGrid->setCellText(r, LineGrade, line.shortName);
-    m_teacherGrid->setCellText(r, LineSection, QString::number(line.section));
-    m_teacherGrid->setCellText(r, LineCourse, line.course);
-    m_teacherGrid->setCellText(r, LinePeriods, QString::number(line.count));
+    showLine(r, line);
     addCourseAll(line.count);
     m_work.setText(row, col, QString());
     m_main->setCellText(row, col, QString());

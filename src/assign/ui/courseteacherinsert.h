@@ -29,6 +29,7 @@ private:
     void showWork();
     void teacherChosen();
     void showLines();
+    void showLine(int row, const TeacherLine& line);
     void addCourseAll(int delta);
 
     Database m_db;
