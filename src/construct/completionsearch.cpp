@@ -30,7 +30,7 @@ QString completionCaption()
 
 namespace {
 
-// The solver with its encoding and the best answer found so far.
+// The solver with its encoding and its answer.
 class Completion {
 public:
     Completion(RunModel& model, const RuleOptions& options, SearchClock& clock)
@@ -54,38 +54,24 @@ public:
         m_forced = true;
     }
 
-    // Solves with every literal of `off` false and every one of `on` true,
-    // within `conflicts` (0: no limit); keeps the answer when there is one.
-    int solve(const std::vector<int>& off, const std::vector<int>& on = {}, int conflicts = 0)
+    // Solves, first for a short while from the preferred values, then from
+    // the phases the solver saves itself; keeps the answer when there is one.
+    int solve()
     {
-        auto assume = [&] {
-            for (int l : off)
-                m_solver.assume(-l);
-            for (int l : on)
-                m_solver.assume(l);
-        };
         int answer = 0;
-        bool again = true;
         if (m_forced) {
-            assume();
-            m_solver.limit("conflicts", conflicts > 0 ? std::min(conflicts, ForcedConflicts) : ForcedConflicts);
+            m_solver.limit("conflicts", ForcedConflicts);
             answer = m_solver.solve();
             for (const CompletionEncoding::Lesson& l : m_encoding.lessons)
                 m_solver.unphase(l.var);
             m_forced = false;
-            again = conflicts == 0 || conflicts > ForcedConflicts;
         }
-        if (answer == 0 && again && !m_clock.expired()) {
-            assume();
-            if (conflicts > 0)
-                m_solver.limit("conflicts", conflicts);
+        if (answer == 0 && !m_clock.expired())
             answer = m_solver.solve();
-        }
         if (answer == SolverAnswer::Satisfiable) {
             best.resize(m_encoding.lessons.size());
             for (size_t i = 0; i < best.size(); ++i)
                 best[i] = m_solver.val(m_encoding.lessons[i].var) > 0;
-            found = true;
         }
         return answer;
     }
@@ -95,7 +81,6 @@ public:
     // sections from 1 to 5 s down to about 0.5 s.
     static constexpr int ForcedConflicts = 300;
     std::vector<bool> best;
-    bool found = false;
 
 private:
     CompletionRules m_rules;
@@ -156,8 +141,8 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     c.prefer(wanted);
     // Any timetable (the exact question: is there one at all); its quality
     // comes after, from small searches around what is over the limits.
-    const int answer = c.solve({});
-    if (!c.found) {
+    const int answer = c.solve();
+    if (answer != SolverAnswer::Satisfiable) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why.
