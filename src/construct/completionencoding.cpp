@@ -150,22 +150,38 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
         }
     }
 
-    // The per-day maximum of the course in the section.
+    // The per-day maximum of the course in the section, less the lessons of
+    // the assignment that stay where they are that day.
     const int dayGuard = m_diagnose ? groupLiteral(ConditionGroup::DayMaximum, -1, -1, -1, assignment) : 0;
-    for (const auto& [day, lits] : byDay)
-        m_w.atMost(dayCount[day], a.classMaxInDay, dayGuard);
+    std::map<int, int> room;
+    int roomInWeek = 0;
+    for (const auto& [day, lits] : byDay) {
+        room[day] = std::max(0, a.classMaxInDay - lessonsStaying(a, day));
+        roomInWeek += room[day];
+        m_w.atMost(dayCount[day], room[day], dayGuard);
+    }
     // Implied: with at most the maximum on each other day, a day must hold
     // the rest (so the solver sees at once that the lessons go one a day).
-    const int days = int(byDay.size());
     int impliedGuard = 0;
     if (m_diagnose) {
         impliedGuard = m_w.newVar();
         m_w.clause({impliedGuard, -countGuard, -dayGuard});
     }
-    const int least = need - a.classMaxInDay * (days - 1);
-    if (least > 0)
-        for (const auto& [day, count] : dayCount)
+    for (const auto& [day, count] : dayCount) {
+        const int least = need - (roomInWeek - room[day]);
+        if (least > 0)
             m_w.atLeast(count, least, impliedGuard);
+    }
+}
+
+int CompletionEncoding::lessonsStaying(const Assignment& a, int day) const
+{
+    const CellValue code = m_model.classCode(a);
+    int n = 0;
+    for (int p = 1; p <= m_model.periods(a.grade, day); ++p)
+        if (m_model.classCell(a.section, slotOf(day, p)).sameLesson(code))
+            ++n;
+    return n;
 }
 
 void CompletionEncoding::addOccupancy()

@@ -7,6 +7,7 @@
 class CnfWriter;
 class CompletionRules;
 class RunModel;
+struct Assignment;
 
 // A group of conditions of the school that the diagnosis may take away as a
 // whole to see whether a timetable would then exist.
@@ -84,6 +85,8 @@ private:
     void addLessons(int assignment);
     void addAssignmentCounts(int assignment, int pairs);
     void addOccupancy();
+    // The lessons of the assignment in its section that day that are not searched.
+    int lessonsStaying(const Assignment& a, int day) const;
     void addTeacherLimits();
 
     CnfWriter& m_w;

@@ -27,6 +27,8 @@ struct Target {
 };
 
 enum class Ask { Every, Target, Fewer };
+// What a neighbourhood asks, in turn.
+enum class Asks { EveryThenTarget, TargetOnly, Fewer };
 
 class Refiner {
 public:
@@ -45,12 +47,7 @@ public:
             for (const Target& t : targets()) {
                 if (m_clock.expired())
                     break;
-                // A day over the limits that its own day's sections cannot
-                // mend may be mended with the teacher's whole week; in the
-                // days' own time, also by trading it for another day over.
-                const bool day = t.assignment < 0;
-                if (stillToMend(t)
-                    && (mend(t, false) || (day && mend(t, true)) || (day && m_daysOnly && mend(t, true, true)))) {
+                if (stillToMend(t) && mendTarget(t)) {
                     better = true;
                     ++m_result.improved;
                 }
@@ -108,11 +105,40 @@ private:
                                  : m_rules.teacherDayOver(t.teacher, t.day);
     }
 
-    // The assignments whose lessons the neighbourhood of the target places
-    // again: every one of the teacher's, and every one in the sections the
-    // teacher teaches (on the target's day, for a day over the limits, unless
-    // `wide`).
-    std::vector<bool> neighbourhood(const Target& t, bool wide) const
+    // A pair: the neighbourhood of its teacher. A day over the limits: the
+    // teacher's sections met that day; then the whole school on that day and
+    // one other (every lesson of those two days may change places, so a
+    // teacher's lesson can leave the day through any chain of swaps); then
+    // every section the teacher teaches; in the days' own time, also traded
+    // for another day over.
+    bool mendTarget(const Target& t)
+    {
+        if (t.assignment >= 0)
+            return mend(t, teacherNeighbourhood(t, false), Asks::EveryThenTarget);
+        if (mend(t, teacherNeighbourhood(t, false), Asks::EveryThenTarget))
+            return true;
+        for (int other = 0; other < m_model.maxDay && !m_clock.expired(); ++other)
+            if (other != t.day && mend(t, daysNeighbourhood(t.day, other), Asks::TargetOnly))
+                return true;
+        return mend(t, teacherNeighbourhood(t, true), Asks::EveryThenTarget)
+            || (m_daysOnly && mend(t, teacherNeighbourhood(t, true), Asks::Fewer));
+    }
+
+    // Every placed lesson on either day.
+    std::vector<bool> daysNeighbourhood(int day, int other) const
+    {
+        std::vector<bool> in(m_placed.size(), false);
+        for (size_t i = 0; i < m_placed.size(); ++i) {
+            const int d = dayOfSlot(m_placed[i].slot);
+            in[i] = d == day || d == other;
+        }
+        return in;
+    }
+
+    // The placed lessons of every assignment of the teacher, and of every
+    // one in the sections the teacher teaches (on the target's day, for a
+    // day over the limits, unless `wide`).
+    std::vector<bool> teacherNeighbourhood(const Target& t, bool wide) const
     {
         const int teacher = t.assignment >= 0 ? m_model.assignments[t.assignment].teacher : t.teacher;
         std::set<int> sections;
@@ -121,11 +147,10 @@ private:
             if (a.teacher == teacher && (wide || t.assignment >= 0 || dayOfSlot(l.slot) == t.day))
                 sections.insert(a.section);
         }
-        std::vector<bool> in(m_model.assignments.size(), false);
-        for (const PlacedLesson& l : m_placed) {
-            const Assignment& a = m_model.assignments[l.assignment];
-            if (a.teacher == teacher || sections.count(a.section))
-                in[l.assignment] = true;
+        std::vector<bool> in(m_placed.size(), false);
+        for (size_t i = 0; i < m_placed.size(); ++i) {
+            const Assignment& a = m_model.assignments[m_placed[i].assignment];
+            in[i] = a.teacher == teacher || sections.count(a.section);
         }
         return in;
     }
@@ -151,26 +176,29 @@ private:
         return l.pair ? m_rules.pairStands(l.assignment, l.slot) : m_rules.singleStands(l.assignment, l.slot);
     }
 
-    bool mend(const Target& target, bool wide, bool fewer = false)
+    // Places the lessons marked in `in` (indices into the placed lessons) again.
+    bool mend(const Target& target, const std::vector<bool>& in, Asks asks)
     {
         ++m_result.neighbourhoods;
         const std::set<std::pair<int, int>> overBefore = overDays();
-        const std::vector<int> pairsBefore = pairsHeld();
-
-        const std::vector<bool> in = neighbourhood(target, wide);
         std::vector<PlacedLesson> kept;
         std::vector<PlacedLesson> lifted;
-        for (const PlacedLesson& l : m_placed)
-            (in[l.assignment] ? lifted : kept).push_back(l);
-        for (const PlacedLesson& l : lifted)
+        for (size_t i = 0; i < m_placed.size(); ++i)
+            (in[i] ? lifted : kept).push_back(m_placed[i]);
+        // The pairs the lifted lessons hold, per assignment: as many again.
+        std::vector<int> pairsBefore(m_pairsWanted.size(), 0);
+        for (const PlacedLesson& l : lifted) {
+            pairsBefore[l.assignment] += l.pair;
             lift(l);
+        }
 
         // Everything of the target's kind in the neighbourhood mended at
         // once, else the target alone (or fewer days over, when asked).
         std::vector<PlacedLesson> found;
-        const bool solved = fewer ? solve(target, overBefore, pairsBefore, Ask::Fewer, found)
-                                  : solve(target, overBefore, pairsBefore, Ask::Every, found)
-                || solve(target, overBefore, pairsBefore, Ask::Target, found);
+        const std::vector<Ask> turns = asks == Asks::Fewer           ? std::vector<Ask>{Ask::Fewer}
+                                       : asks == Asks::EveryThenTarget ? std::vector<Ask>{Ask::Every, Ask::Target}
+                                                                       : std::vector<Ask>{Ask::Target};
+        const bool solved = solve(target, overBefore, pairsBefore, turns, found);
         if (solved) {
             for (const PlacedLesson& l : found)
                 place(l);
@@ -188,15 +216,15 @@ private:
         return false;
     }
 
-    // The small search over the lifted lessons; `found` gets its placement.
-    // Every: every teacher-day (for a pair: every assignment short of its
-    // pairs) in the neighbourhood is mended, not only the target. Target: the
-    // target is, and nothing gets worse. Fewer: fewer teacher-days over the
-    // limits in the neighbourhood, whichever they are.
+    // The small search over the lifted lessons, asked in turn until one
+    // answers; `found` gets its placement. Every: every teacher-day (for a
+    // pair: every assignment short of its pairs) in the neighbourhood is
+    // mended, not only the target. Target: the target is, and nothing gets
+    // worse. Fewer: fewer teacher-days over the limits in the neighbourhood,
+    // whichever they are.
     bool solve(const Target& target, const std::set<std::pair<int, int>>& overBefore,
-               const std::vector<int>& pairsBefore, Ask ask, std::vector<PlacedLesson>& found)
+               const std::vector<int>& pairsBefore, const std::vector<Ask>& turns, std::vector<PlacedLesson>& found)
     {
-        const bool every = ask == Ask::Every;
         CaDiCaL::Solver solver;
         tuneForTimetables(solver);
         ClockTerminator terminator(m_clock);
@@ -205,37 +233,44 @@ private:
         CompletionEncoding e(writer, m_model, m_rules, false);
         e.build();
         e.addSoftLimits();
-        // No teacher-day over the limits that was not before, the target's
-        // day within them; no assignment with fewer pairs, the target's with one more.
         const bool dayTarget = target.assignment < 0;
-        if (ask == Ask::Fewer) {
-            int before = 0;
-            for (size_t k = 0; k < e.daysOver.size(); ++k)
-                before += int(overBefore.count({e.overTeacher[k], e.overDay[k]}));
-            writer.atMost(writer.totalizer(e.daysOver, before), before - 1);
+        for (const Ask ask : turns) {
+            if (m_clock.expired())
+                return false;
+            const bool every = ask == Ask::Every;
+            // No teacher-day over the limits that was not before, the target's
+            // day within them; no assignment with fewer pairs, the target's with one more.
+            if (ask == Ask::Fewer) {
+                int before = 0;
+                for (size_t k = 0; k < e.daysOver.size(); ++k)
+                    before += int(overBefore.count({e.overTeacher[k], e.overDay[k]}));
+                writer.atMost(writer.totalizer(e.daysOver, before), before - 1);
+            }
+            for (size_t k = 0; k < e.daysOver.size() && ask != Ask::Fewer; ++k) {
+                const bool mended =
+                    (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
+                if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
+                    solver.assume(-e.daysOver[k]);
+            }
+            int previous = -1;
+            int k = 0;
+            for (size_t i = 0; i < e.pairsGivenUp.size(); ++i) {
+                const int a = e.pairOwner[i];
+                k = a == previous ? k + 1 : 1;
+                previous = a;
+                const bool mended = (every && !dayTarget) || a == target.assignment;
+                if (k <= pairsBefore[a] + (mended ? 1 : 0))
+                    solver.assume(-e.pairsGivenUp[i]);
+            }
+            solver.limit("conflicts", NeighbourhoodConflicts);
+            if (solver.solve() != SolverAnswer::Satisfiable)
+                continue;
+            for (const CompletionEncoding::Lesson& l : e.lessons)
+                if (solver.val(l.var) > 0)
+                    found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
+            return true;
         }
-        for (size_t k = 0; k < e.daysOver.size() && ask != Ask::Fewer; ++k) {
-            const bool mended = (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
-            if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
-                solver.assume(-e.daysOver[k]);
-        }
-        int previous = -1;
-        int k = 0;
-        for (size_t i = 0; i < e.pairsGivenUp.size(); ++i) {
-            const int a = e.pairOwner[i];
-            k = a == previous ? k + 1 : 1;
-            previous = a;
-            const bool mended = (every && !dayTarget) || a == target.assignment;
-            if (k <= pairsBefore[a] + (mended ? 1 : 0))
-                solver.assume(-e.pairsGivenUp[i]);
-        }
-        solver.limit("conflicts", NeighbourhoodConflicts);
-        if (solver.solve() != SolverAnswer::Satisfiable)
-            return false;
-        for (const CompletionEncoding::Lesson& l : e.lessons)
-            if (solver.val(l.var) > 0)
-                found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
-        return true;
+        return false;
     }
 
     CompletionRules& m_rules;

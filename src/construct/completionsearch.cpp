@@ -20,6 +20,8 @@
 
 // Time the search spends on the quality of a timetable it has found.
 constexpr double QualitySeconds = 1.0;
+// The share of the search's time a timetable with every pair may take.
+constexpr double PairsShare = 0.5;
 // Time the diagnosis may take once the school is proved to have no timetable.
 constexpr double DiagnosisSeconds = 20.0;
 
@@ -54,20 +56,26 @@ public:
         m_forced = true;
     }
 
-    // Solves, first for a short while from the preferred values, then from
-    // the phases the solver saves itself; keeps the answer when there is one.
-    int solve()
+    // Solves under the assumptions, first for a short while from the
+    // preferred values, then from the phases the solver saves itself; keeps
+    // the answer when there is one.
+    int solve(const std::vector<int>& assumptions = {})
     {
+        auto run = [&] {
+            for (int lit : assumptions)
+                m_solver.assume(lit);
+            return m_solver.solve();
+        };
         int answer = 0;
         if (m_forced) {
             m_solver.limit("conflicts", ForcedConflicts);
-            answer = m_solver.solve();
+            answer = run();
             for (const CompletionEncoding::Lesson& l : m_encoding.lessons)
                 m_solver.unphase(l.var);
             m_forced = false;
         }
         if (answer == 0 && !m_clock.expired())
-            answer = m_solver.solve();
+            answer = run();
         if (answer == SolverAnswer::Satisfiable) {
             best.resize(m_encoding.lessons.size());
             for (size_t i = 0; i < best.size(); ++i)
@@ -139,9 +147,26 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     CompletionEncoding& e = c.encoding();
     const std::vector<bool> wanted = tryPlacement(tried, e);
     c.prefer(wanted);
-    // Any timetable (the exact question: is there one at all); its quality
-    // comes after, from small searches around what is over the limits.
-    const int answer = c.solve();
+    // A timetable with every pair the pair stage would try, first: with the
+    // solver's own settings it comes about as fast as one without them (0.2
+    // to 1.2 s at 60 sections). A school without such a timetable, or one
+    // that does not give it within its share of the time, is asked the exact
+    // question, whether there is any timetable at all, and its pairs are
+    // mended after. The teachers' limits are the quality the small searches
+    // work on once a timetable is written.
+    std::vector<int> everyPair;
+    for (int givenUp : e.pairsGivenUp)
+        everyPair.push_back(-givenUp);
+    int answer = 0;
+    if (!everyPair.empty()) {
+        clock.setSlice(clock.remaining() * PairsShare);
+        answer = c.solve(everyPair);
+        clock.setSlice(0);
+        if (answer != SolverAnswer::Satisfiable)
+            answer = clock.stopped() ? 0 : c.solve();
+    } else {
+        answer = c.solve();
+    }
     if (answer != SolverAnswer::Satisfiable) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);

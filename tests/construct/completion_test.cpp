@@ -104,6 +104,8 @@ TEST(CompletionSearch, EveryAnswerOnSmallGeneratedSchoolsPassesTheRules)
         EXPECT_FALSE(findDoubleBooking(run.model)) << "seed " << seed;
         EXPECT_EQ(lessonProblems(run.model, ctx.options()), QStringList()) << "seed " << seed;
         EXPECT_EQ(timetableProblems(run.model), QStringList()) << "seed " << seed;
+        // The generated schools hold every pair their hidden timetable has.
+        EXPECT_EQ(o.pairsGivenUp, 0) << "seed " << seed;
     }
 }
 

@@ -70,4 +70,48 @@ TEST(CompletionRefine, BringsTheTimetableWithinTheLimitsAndNeverMakesItWorse)
     }
 }
 
+// Two sections full over two days of three periods. The first day holds all
+// three lessons of teacher 1 (limit two a day) in the first section; teacher 2
+// teaches both sections and has the whole first day in the second. Moving a
+// lesson of teacher 1 to the second day takes a lesson of teacher 2 in the
+// second section to the second day too: out of reach of teacher 1's sections,
+// within reach of both days of the whole school.
+TEST(CompletionRefine, BothDaysOfTheWholeSchoolMendWhatTheTeachersSectionsCannot)
+{
+    const QString science = QStringLiteral("علوم");
+    const QString language = QStringLiteral("لغة");
+    MemoryModel mm(2, 3, 2);
+    mm.teacher(1, 2, 3);
+    mm.teacher(2, 3, 3);
+    mm.teacher(3, 3, 3);
+    mm.course(Math, 3);
+    mm.course(science, 3);
+    mm.course(language, 3);
+    const int a1 = mm.assign(1, 1, Math);
+    const int b1 = mm.assign(2, 1, science);
+    const int b2 = mm.assign(2, 2, science);
+    const int c2 = mm.assign(3, 2, language);
+    RunModel& m = mm.prepare();
+    for (Assignment& a : m.assignments)
+        a.classMaxInDay = 3;
+
+    CompletionRules rules(m, RuleOptions{});
+    const std::vector<int> pairsWanted(m.assignments.size(), 0);
+    std::vector<PlacedLesson> placed;
+    for (int p = 1; p <= 3; ++p)
+        for (const auto& [assignment, day] : {std::pair{a1, 0}, {b1, 1}, {b2, 0}, {c2, 1}})
+            placed.push_back(PlacedLesson{assignment, slotOf(day, p)});
+    for (const PlacedLesson& l : placed)
+        rules.placeSingle(l.assignment, l.slot);
+    ASSERT_TRUE(rules.teacherDayOver(0, 0));
+
+    SearchClock clock(nullptr, 10);
+    const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+    EXPECT_EQ(r.teacherDaysOver, 0);
+    EXPECT_FALSE(m.hasRemaining());
+    EXPECT_FALSE(findDoubleBooking(m));
+    EXPECT_EQ(timetableProblems(m), QStringList());
+    EXPECT_EQ(placed.size(), size_t(12));
+}
+
 }  // namespace
