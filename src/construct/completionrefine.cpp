@@ -106,11 +106,11 @@ private:
     }
 
     // A pair: the neighbourhood of its teacher. A day over the limits: the
-    // teacher's sections met that day; then the whole school on that day and
-    // one other (every lesson of those two days may change places, so a
-    // teacher's lesson can leave the day through any chain of swaps); then
-    // every section the teacher teaches; in the days' own time, also traded
-    // for another day over.
+    // teacher's sections met that day; then that day and one other in the
+    // teacher's sections and in every section their teachers teach those
+    // days (every lesson there may change places, so a teacher's lesson can
+    // leave the day through a chain of swaps); then every section the teacher
+    // teaches; in the days' own time, also traded for another day over.
     bool mendTarget(const Target& t)
     {
         if (t.assignment >= 0)
@@ -118,20 +118,34 @@ private:
         if (mend(t, teacherNeighbourhood(t, false), Asks::EveryThenTarget))
             return true;
         for (int other = 0; other < m_model.maxDay && !m_clock.expired(); ++other)
-            if (other != t.day && mend(t, daysNeighbourhood(t.day, other), Asks::TargetOnly))
+            if (other != t.day && mend(t, daysNeighbourhood(t.teacher, t.day, other), Asks::TargetOnly))
                 return true;
         return mend(t, teacherNeighbourhood(t, true), Asks::EveryThenTarget)
             || (m_daysOnly && mend(t, teacherNeighbourhood(t, true), Asks::Fewer));
     }
 
-    // Every placed lesson on either day.
-    std::vector<bool> daysNeighbourhood(int day, int other) const
+    // The placed lessons on either day in the sections the teacher teaches
+    // and in those their other teachers teach those days.
+    std::vector<bool> daysNeighbourhood(int teacher, int day, int other) const
     {
+        auto onDays = [&](const PlacedLesson& l) {
+            const int d = dayOfSlot(l.slot);
+            return d == day || d == other;
+        };
+        std::set<int> sections;
+        for (const PlacedLesson& l : m_placed)
+            if (m_model.assignments[l.assignment].teacher == teacher)
+                sections.insert(m_model.assignments[l.assignment].section);
+        std::set<int> teachers;
+        for (const PlacedLesson& l : m_placed)
+            if (onDays(l) && sections.count(m_model.assignments[l.assignment].section))
+                teachers.insert(m_model.assignments[l.assignment].teacher);
+        for (const PlacedLesson& l : m_placed)
+            if (onDays(l) && teachers.count(m_model.assignments[l.assignment].teacher))
+                sections.insert(m_model.assignments[l.assignment].section);
         std::vector<bool> in(m_placed.size(), false);
-        for (size_t i = 0; i < m_placed.size(); ++i) {
-            const int d = dayOfSlot(m_placed[i].slot);
-            in[i] = d == day || d == other;
-        }
+        for (size_t i = 0; i < m_placed.size(); ++i)
+            in[i] = onDays(m_placed[i]) && sections.count(m_model.assignments[m_placed[i].assignment].section);
         return in;
     }
 

@@ -75,8 +75,8 @@ TEST(CompletionRefine, BringsTheTimetableWithinTheLimitsAndNeverMakesItWorse)
 // teaches both sections and has the whole first day in the second. Moving a
 // lesson of teacher 1 to the second day takes a lesson of teacher 2 in the
 // second section to the second day too: out of reach of teacher 1's sections,
-// within reach of both days of the whole school.
-TEST(CompletionRefine, BothDaysOfTheWholeSchoolMendWhatTheTeachersSectionsCannot)
+// within reach of both days in the sections of the teachers of its sections.
+TEST(CompletionRefine, TwoDaysAroundTheTeacherMendWhatTheTeachersSectionsCannot)
 {
     const QString science = QStringLiteral("علوم");
     const QString language = QStringLiteral("لغة");
