@@ -201,10 +201,12 @@ void CompletionEncoding::addOccupancy()
         m_w.atMostOne(lits);
 
     // Implied counts that the solver cannot find by itself: a section (a
-    // teacher) leaves at most as many of its reachable slots empty as it has
-    // slots beyond its lessons. In a full week every slot must be taken.
-    // With the diagnosis the counts hold only under their groups, so the
-    // implied count holds while every count of the section (teacher) does.
+    // teacher) with no more reachable slots than lessons takes every one of
+    // them, and one with fewer has no timetable. The diagnosis also counts
+    // the empty slots of the others (at most the slots they have to spare):
+    // its proofs need it, where to find a timetable it costs more to build
+    // and solve than it saves. With the diagnosis the counts hold while
+    // every count of the section (teacher) does.
     std::map<int, int> sectionNeed, teacherNeed;
     std::map<int, std::vector<int>> sectionCounts, teacherCounts;
     for (int i : m_assignments) {
@@ -217,20 +219,15 @@ void CompletionEncoding::addOccupancy()
             teacherCounts[a.teacher].push_back(count);
         }
     }
-    auto slack = [this](const std::map<std::pair<int, int>, std::vector<int>>& byOwner,
-                        const std::map<int, int>& need, const std::map<int, std::vector<int>>& counts) {
-        std::map<int, std::vector<int>> empties;
-        for (const auto& [key, lits] : byOwner) {
-            const int empty = m_w.newVar();
-            std::vector<int> c = lits;
-            c.push_back(empty);
-            m_w.clause(c);
-            empties[key.first].push_back(empty);
-        }
-        for (const auto& [owner, list] : empties) {
+    auto fill = [this](const std::map<std::pair<int, int>, std::vector<int>>& byOwner,
+                       const std::map<int, int>& need, const std::map<int, std::vector<int>>& counts) {
+        std::map<int, std::vector<const std::vector<int>*>> ownedOf;
+        for (const auto& [key, lits] : byOwner)
+            ownedOf[key.first].push_back(&lits);
+        for (const auto& [owner, owned] : ownedOf) {
             const auto it = need.find(owner);
-            const int spare = int(list.size()) - (it == need.end() ? 0 : it->second);
-            if (spare >= int(list.size()))
+            const int spare = int(owned.size()) - (it == need.end() ? 0 : it->second);
+            if (spare >= int(owned.size()) || (spare > 0 && !m_diagnose))
                 continue;
             int guard = 0;
             if (m_diagnose) {
@@ -241,11 +238,33 @@ void CompletionEncoding::addOccupancy()
                         c.push_back(-count);
                 m_w.clause(c);
             }
-            m_w.atMost(m_w.totalizer(list, std::max(0, spare) + 1), spare, guard);
+            if (spare < 0) {
+                m_w.clause(guard ? std::vector<int>{-guard} : std::vector<int>{});
+                continue;
+            }
+            if (spare > 0) {
+                // At most `spare` of its slots empty.
+                std::vector<int> empties;
+                for (const std::vector<int>* lits : owned) {
+                    const int empty = m_w.newVar();
+                    std::vector<int> c = *lits;
+                    c.push_back(empty);
+                    m_w.clause(c);
+                    empties.push_back(empty);
+                }
+                m_w.atMost(m_w.totalizer(empties, spare + 1), spare, guard);
+                continue;
+            }
+            for (const std::vector<int>* lits : owned) {
+                std::vector<int> c = *lits;
+                if (guard)
+                    c.push_back(-guard);
+                m_w.clause(c);
+            }
         }
     };
-    slack(bySection, sectionNeed, sectionCounts);
-    slack(byTeacher, teacherNeed, teacherCounts);
+    fill(bySection, sectionNeed, sectionCounts);
+    fill(byTeacher, teacherNeed, teacherCounts);
 }
 
 void CompletionEncoding::addTeacherLimits()
