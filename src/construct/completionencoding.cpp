@@ -113,13 +113,23 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
         if (l.pair)
             pairStarts.push_back(l.var);
     }
+    // Room for the lessons each day: the per-day maximum of the course in
+    // the section, less the lessons of the assignment that stay where they
+    // are that day.
+    std::map<int, int> room;
+    int roomInWeek = 0;
+    for (const auto& [day, lits] : byDay) {
+        room[day] = std::max(0, a.classMaxInDay - lessonsStaying(a, day));
+        roomInWeek += room[day];
+    }
     // Each day's count, then the weekly count from them: never more;
     // exactly, unless the diagnosis takes the count away. (A day's count
-    // stops at need + 1: a day with more is over the week already.)
+    // stops at need + 1: a day with more is over the week already; and at
+    // its room + 1 where the room is kept.)
     std::map<int, std::vector<int>> dayCount;
     std::vector<std::vector<int>> counts;
     for (const auto& [day, lits] : byDay) {
-        dayCount[day] = m_w.totalizer(lits, need + 1);
+        dayCount[day] = m_w.totalizer(lits, m_diagnose ? need + 1 : std::min(need, room[day]) + 1);
         counts.push_back(dayCount[day]);
     }
     const std::vector<int> total = m_w.sum(counts, need + 1);
@@ -150,16 +160,10 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
         }
     }
 
-    // The per-day maximum of the course in the section, less the lessons of
-    // the assignment that stay where they are that day.
+    // The room each day.
     const int dayGuard = m_diagnose ? groupLiteral(ConditionGroup::DayMaximum, -1, -1, -1, assignment) : 0;
-    std::map<int, int> room;
-    int roomInWeek = 0;
-    for (const auto& [day, lits] : byDay) {
-        room[day] = std::max(0, a.classMaxInDay - lessonsStaying(a, day));
-        roomInWeek += room[day];
-        m_w.atMost(dayCount[day], room[day], dayGuard);
-    }
+    for (const auto& [day, count] : dayCount)
+        m_w.atMost(count, room[day], dayGuard);
     // Implied: with at most the maximum on each other day, a day must hold
     // the rest (so the solver sees at once that the lessons go one a day).
     int impliedGuard = 0;
