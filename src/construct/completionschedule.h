@@ -9,7 +9,7 @@ class RunContext;
 // FirstSeconds (the tries are the fastest way on schools they finish: the
 // generated schools they finish at all, they finish within 0.05 s), with a
 // budget of FirstBudget seconds (the slowest first answer measured at 60
-// sections took about 3 s). A search that ends undecided lets the tries go on;
+// sections took about 1 s, at 72 sections about 3 s). A search that ends undecided lets the tries go on;
 // the next one comes after the next try, from that try's placement, with half
 // as much budget again.
 class CompletionSchedule {

@@ -148,8 +148,8 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     const std::vector<bool> wanted = tryPlacement(tried, e);
     c.prefer(wanted);
     // A timetable with every pair the pair stage would try, first: with the
-    // solver's own settings it comes about as fast as one without them (0.2
-    // to 1.2 s at 60 sections). A school without such a timetable, or one
+    // solver's own settings it comes about as fast as one without them (0.05
+    // to 0.5 s at 60 sections). A school without such a timetable, or one
     // that does not give it within its share of the time, is asked the exact
     // question, whether there is any timetable at all, and its pairs are
     // mended after. The teachers' limits are the quality the small searches
