@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cadical.hpp>
-#include <memory>
 
 #include "construct/activitystage.h"
 #include "construct/cardinality.h"
@@ -22,6 +21,8 @@
 constexpr double QualitySeconds = 1.0;
 // The share of the search's time a timetable with every pair may take.
 constexpr double PairsShare = 0.5;
+// Time a second answer may take when the first leaves teacher-days over.
+constexpr double RetrySeconds = 1.0;
 // Time the diagnosis may take once the school is proved to have no timetable.
 constexpr double DiagnosisSeconds = 20.0;
 
@@ -116,6 +117,86 @@ std::vector<bool> tryPlacement(const RunModel& tried, const CompletionEncoding& 
     return wanted;
 }
 
+void placeAll(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
+{
+    for (const PlacedLesson& l : placed) {
+        if (l.pair)
+            rules.placePair(l.assignment, l.slot);
+        else
+            rules.placeSingle(l.assignment, l.slot);
+    }
+}
+
+void liftAll(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
+{
+    for (const PlacedLesson& l : placed) {
+        if (l.pair)
+            rules.liftPair(l.assignment, l.slot);
+        else
+            rules.liftSingle(l.assignment, l.slot);
+    }
+}
+
+// Every lesson passes, where it stands, the test of the stage that places its kind.
+bool allStand(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
+{
+    return std::all_of(placed.begin(), placed.end(), [&rules](const PlacedLesson& l) {
+        return l.pair ? rules.pairStands(l.assignment, l.slot) : rules.singleStands(l.assignment, l.slot);
+    });
+}
+
+// The whole school on the prepared model, started from the try's placement
+// when there is one. A timetable with every pair the pair stage would try,
+// first (with `pairsFirst`): with the solver's own settings it comes about as
+// fast as one without them (0.05 to 0.5 s at 60 sections). A school without
+// such a timetable, or one that does not give it within its share of the
+// time, is asked the exact question, whether there is any timetable at all,
+// and its pairs are mended after. `placed` gets the answer's lessons.
+int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, const RunModel* tried,
+                     bool pairsFirst, std::vector<PlacedLesson>& placed)
+{
+    Completion c(m, options, clock);
+    CompletionEncoding& e = c.encoding();
+    if (tried)
+        c.prefer(tryPlacement(*tried, e));
+    std::vector<int> everyPair;
+    if (pairsFirst)
+        for (int givenUp : e.pairsGivenUp)
+            everyPair.push_back(-givenUp);
+    int answer = 0;
+    if (!everyPair.empty()) {
+        clock.setSlice(clock.remaining() * PairsShare);
+        answer = c.solve(everyPair);
+        clock.setSlice(0);
+        if (answer != SolverAnswer::Satisfiable)
+            answer = clock.stopped() ? 0 : c.solve();
+    } else {
+        answer = c.solve();
+    }
+    placed.clear();
+    if (answer == SolverAnswer::Satisfiable)
+        for (size_t i = 0; i < e.lessons.size(); ++i)
+            if (c.best[i])
+                placed.push_back(PlacedLesson{e.lessons[i].assignment, e.lessons[i].slot, e.lessons[i].pair});
+    return answer;
+}
+
+// The teachers' limits, then (the rest of a second) the pairs; the days
+// still over get a second of their own. A stop keeps the complete
+// timetable: every small search that ends early puts its lessons back.
+RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
+                    SearchClock& clock)
+{
+    clock.setSlice(QualitySeconds);
+    RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock);
+    if (refined.teacherDaysOver > 0) {
+        clock.setSlice(QualitySeconds);
+        refined = refineTimetable(rules, placed, pairsWanted, clock, true);
+    }
+    clock.setSlice(0);
+    return refined;
+}
+
 }  // namespace
 
 CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
@@ -142,37 +223,19 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     if (ctx.stopRequested())
         return end(CompletionOutcome::Stopped);
 
-    auto solver = std::make_unique<Completion>(m, ctx.options(), clock);
-    Completion& c = *solver;
-    CompletionEncoding& e = c.encoding();
-    const std::vector<bool> wanted = tryPlacement(tried, e);
-    c.prefer(wanted);
-    // A timetable with every pair the pair stage would try, first: with the
-    // solver's own settings it comes about as fast as one without them (0.05
-    // to 0.5 s at 60 sections). A school without such a timetable, or one
-    // that does not give it within its share of the time, is asked the exact
-    // question, whether there is any timetable at all, and its pairs are
-    // mended after. The teachers' limits are the quality the small searches
-    // work on once a timetable is written.
-    std::vector<int> everyPair;
-    for (int givenUp : e.pairsGivenUp)
-        everyPair.push_back(-givenUp);
-    int answer = 0;
-    if (!everyPair.empty()) {
-        clock.setSlice(clock.remaining() * PairsShare);
-        answer = c.solve(everyPair);
-        clock.setSlice(0);
-        if (answer != SolverAnswer::Satisfiable)
-            answer = clock.stopped() ? 0 : c.solve();
-    } else {
-        answer = c.solve();
-    }
+    CompletionRules rules(m, ctx.options());
+    rules.setQualityAllowances(ctx.screen().maxDayValue, ctx.screen().maxClassValue);
+    std::vector<int> pairsWanted(m.assignments.size(), 0);
+    for (int a = 0; a < int(m.assignments.size()); ++a)
+        pairsWanted[a] = rules.pairsWanted(a);
+
+    std::vector<PlacedLesson> placed;
+    const int answer = solveWholeSchool(m, ctx.options(), clock, &tried, true, placed);
     if (answer != SolverAnswer::Satisfiable) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
-        // No timetable at all: say why.
-        solver.reset();   // its memory goes before the diagnosis builds its own
-        // A proved answer is worth its own time: the diagnosis has a budget of its own.
+        // No timetable at all: say why. A proved answer is worth its own
+        // time: the diagnosis has a budget of its own.
         SearchClock diagnosisClock([&ctx] { return ctx.keepRunning(); }, DiagnosisSeconds);
         const DiagnosisResult d = diagnoseTimetable(m, ctx.options(), diagnosisClock);
         if (diagnosisClock.stopped())
@@ -183,39 +246,39 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
         return end(CompletionOutcome::Impossible);
     }
 
-    // Write the answer, each lesson through the place operations, and check it.
-    std::vector<int> pairsWanted(m.assignments.size(), 0);
-    for (int a = 0; a < int(m.assignments.size()); ++a)
-        if (m.assignments[a].need() > 0)
-            pairsWanted[a] = c.rules().pairsWanted(a);
-    std::vector<PlacedLesson> placed;
-    for (size_t i = 0; i < e.lessons.size(); ++i)
-        if (c.best[i])
-            placed.push_back(PlacedLesson{e.lessons[i].assignment, e.lessons[i].slot, e.lessons[i].pair});
-    solver.reset();   // its memory goes before the small searches build theirs
-    CompletionRules rules(m, ctx.options());
-    rules.setQualityAllowances(ctx.screen().maxDayValue, ctx.screen().maxClassValue);
-    for (const PlacedLesson& l : placed) {
-        if (l.pair)
-            rules.placePair(l.assignment, l.slot);
-        else
-            rules.placeSingle(l.assignment, l.slot);
-    }
-    const bool valid = std::all_of(placed.begin(), placed.end(), [&rules](const PlacedLesson& l) {
-        return l.pair ? rules.pairStands(l.assignment, l.slot) : rules.singleStands(l.assignment, l.slot);
-    });
-    if (!valid || m.hasRemaining())
+    // Write the answer, each lesson through the place operations, check it,
+    // and bring it within the teachers' limits.
+    placeAll(rules, placed);
+    if (!allStand(rules, placed) || m.hasRemaining())
         return end(CompletionOutcome::Invalid);
-    // A stop while the quality is worked on keeps the complete timetable:
-    // every small search that ends early puts its lessons back.
-    clock.setSlice(QualitySeconds);
-    RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock);
-    if (refined.teacherDaysOver > 0) {
-        // The teachers' days come first: they get a second of their own.
-        clock.setSlice(QualitySeconds);
-        refined = refineTimetable(rules, placed, pairsWanted, clock, true);
+    RefineResult refined = refine(rules, placed, pairsWanted, clock);
+
+    // The days the small searches leave over depend much on where the first
+    // answer lands: a second answer, from the solver's own start rather than
+    // the try's, gets the same mending, and the better timetable stays.
+    if (refined.teacherDaysOver > 0 && !clock.stopped()) {
+        liftAll(rules, placed);
+        std::vector<PlacedLesson> second;
+        clock.setSlice(RetrySeconds);
+        const int again = solveWholeSchool(m, ctx.options(), clock, nullptr, refined.pairsGivenUp == 0, second);
+        clock.setSlice(0);
+        bool better = false;
+        if (again == SolverAnswer::Satisfiable) {
+            placeAll(rules, second);
+            if (allStand(rules, second) && !m.hasRemaining()) {
+                const RefineResult r = refine(rules, second, pairsWanted, clock);
+                better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
+                if (better) {
+                    placed = second;
+                    refined = r;
+                }
+            }
+            if (!better)
+                liftAll(rules, second);
+        }
+        if (!better)
+            placeAll(rules, placed);
     }
-    clock.setSlice(0);
     out.pairsGivenUp = refined.pairsGivenUp;
     out.teacherDaysOver = refined.teacherDaysOver;
     if (ctx.screen().useHandTable)
