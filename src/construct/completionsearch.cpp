@@ -151,10 +151,12 @@ bool allStand(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
 // fast as one without them (0.05 to 0.5 s at 60 sections). A school without
 // such a timetable, or one that does not give it within its share of the
 // time, is asked the exact question, whether there is any timetable at all,
-// and its pairs are mended after. `placed` gets the answer's lessons.
-int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, const RunModel* tried,
-                     bool pairsFirst, std::vector<PlacedLesson>& placed)
+// and its pairs are mended after. It takes at most `seconds`; `placed` gets
+// the answer's lessons.
+int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, double seconds,
+                     const RunModel* tried, bool pairsFirst, std::vector<PlacedLesson>& placed)
 {
+    const double end = SearchClock::now() + seconds;
     Completion c(m, options, clock);
     CompletionEncoding& e = c.encoding();
     if (tried)
@@ -165,14 +167,14 @@ int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock
             everyPair.push_back(-givenUp);
     int answer = 0;
     if (!everyPair.empty()) {
-        clock.setSlice(clock.remaining() * PairsShare);
+        clock.setSlice(seconds * PairsShare);
         answer = c.solve(everyPair);
-        clock.setSlice(0);
-        if (answer != SolverAnswer::Satisfiable)
-            answer = clock.stopped() ? 0 : c.solve();
-    } else {
+    }
+    if (answer != SolverAnswer::Satisfiable && !clock.stopped() && SearchClock::now() < end) {
+        clock.setSlice(end - SearchClock::now());
         answer = c.solve();
     }
+    clock.setSlice(0);
     placed.clear();
     if (answer == SolverAnswer::Satisfiable)
         for (size_t i = 0; i < e.lessons.size(); ++i)
@@ -230,7 +232,7 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
         pairsWanted[a] = rules.pairsWanted(a);
 
     std::vector<PlacedLesson> placed;
-    const int answer = solveWholeSchool(m, ctx.options(), clock, &tried, true, placed);
+    const int answer = solveWholeSchool(m, ctx.options(), clock, clock.remaining(), &tried, true, placed);
     if (answer != SolverAnswer::Satisfiable) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
@@ -259,9 +261,8 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     if (refined.teacherDaysOver > 0 && !clock.stopped()) {
         liftAll(rules, placed);
         std::vector<PlacedLesson> second;
-        clock.setSlice(RetrySeconds);
-        const int again = solveWholeSchool(m, ctx.options(), clock, nullptr, refined.pairsGivenUp == 0, second);
-        clock.setSlice(0);
+        const int again =
+            solveWholeSchool(m, ctx.options(), clock, RetrySeconds, nullptr, refined.pairsGivenUp == 0, second);
         bool better = false;
         if (again == SolverAnswer::Satisfiable) {
             placeAll(rules, second);
