@@ -169,27 +169,6 @@ private:
         return in;
     }
 
-    void lift(const PlacedLesson& l)
-    {
-        if (l.pair)
-            m_rules.liftPair(l.assignment, l.slot);
-        else
-            m_rules.liftSingle(l.assignment, l.slot);
-    }
-
-    void place(const PlacedLesson& l)
-    {
-        if (l.pair)
-            m_rules.placePair(l.assignment, l.slot);
-        else
-            m_rules.placeSingle(l.assignment, l.slot);
-    }
-
-    bool stands(const PlacedLesson& l)
-    {
-        return l.pair ? m_rules.pairStands(l.assignment, l.slot) : m_rules.singleStands(l.assignment, l.slot);
-    }
-
     // Places the lessons marked in `in` (indices into the placed lessons) again.
     bool mend(const Target& target, const std::vector<bool>& in, Asks asks)
     {
@@ -203,7 +182,7 @@ private:
         std::vector<int> pairsBefore(m_pairsWanted.size(), 0);
         for (const PlacedLesson& l : lifted) {
             pairsBefore[l.assignment] += l.pair;
-            lift(l);
+            m_rules.lift(l);
         }
 
         // Everything of the target's kind in the neighbourhood mended at
@@ -215,18 +194,19 @@ private:
         const bool solved = solve(target, overBefore, pairsBefore, turns, found);
         if (solved) {
             for (const PlacedLesson& l : found)
-                place(l);
-            const bool valid = std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return stands(l); });
+                m_rules.place(l);
+            const bool valid =
+                std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return m_rules.stands(l); });
             if (valid && !m_model.hasRemaining()) {
                 kept.insert(kept.end(), found.begin(), found.end());
                 m_placed = kept;
                 return true;
             }
             for (const PlacedLesson& l : found)
-                lift(l);
+                m_rules.lift(l);
         }
         for (const PlacedLesson& l : lifted)
-            place(l);
+            m_rules.place(l);
         return false;
     }
 

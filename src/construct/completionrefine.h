@@ -2,16 +2,9 @@
 
 #include <vector>
 
-class CompletionRules;
-class SearchClock;
+#include "construct/completionrules.h"
 
-// A lesson the completion search wrote: a single lesson, or a pair at slot
-// and slot + 1.
-struct PlacedLesson {
-    int assignment = -1;
-    int slot = 0;
-    bool pair = false;
-};
+class SearchClock;
 
 // What refining a found timetable left.
 struct RefineResult {

@@ -160,3 +160,24 @@ bool CompletionRules::pairStands(int assignment, int slot)
     return pairBlock(assignment, slot) == 0
         && !m_rules.courseDayFull(a.section, dayOfSlot(slot), code, a.classMaxInDay);
 }
+
+void CompletionRules::place(const PlacedLesson& l)
+{
+    if (l.pair)
+        placePair(l.assignment, l.slot);
+    else
+        placeSingle(l.assignment, l.slot);
+}
+
+void CompletionRules::lift(const PlacedLesson& l)
+{
+    if (l.pair)
+        liftPair(l.assignment, l.slot);
+    else
+        liftSingle(l.assignment, l.slot);
+}
+
+bool CompletionRules::stands(const PlacedLesson& l)
+{
+    return l.pair ? pairStands(l.assignment, l.slot) : singleStands(l.assignment, l.slot);
+}

@@ -4,6 +4,14 @@
 
 class RunModel;
 
+// A lesson the completion search wrote: a single lesson, or a pair at slot
+// and slot + 1.
+struct PlacedLesson {
+    int assignment = -1;
+    int slot = 0;
+    bool pair = false;
+};
+
 // The questions the completion search asks of the rules and the run model,
 // each in one place: what may stand where on the prepared model (activities
 // and manual lessons placed, nothing else), how a found lesson is written,
@@ -55,6 +63,11 @@ public:
     // passes the test of the stage that places it. Leaves the model as it was.
     bool singleStands(int assignment, int slot);
     bool pairStands(int assignment, int slot);
+
+    // The same for a lesson of either kind.
+    void place(const PlacedLesson& l);
+    void lift(const PlacedLesson& l);
+    bool stands(const PlacedLesson& l);
 
 private:
     RunModel& m_model;

@@ -119,30 +119,20 @@ std::vector<bool> tryPlacement(const RunModel& tried, const CompletionEncoding& 
 
 void placeAll(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
 {
-    for (const PlacedLesson& l : placed) {
-        if (l.pair)
-            rules.placePair(l.assignment, l.slot);
-        else
-            rules.placeSingle(l.assignment, l.slot);
-    }
+    for (const PlacedLesson& l : placed)
+        rules.place(l);
 }
 
 void liftAll(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
 {
-    for (const PlacedLesson& l : placed) {
-        if (l.pair)
-            rules.liftPair(l.assignment, l.slot);
-        else
-            rules.liftSingle(l.assignment, l.slot);
-    }
+    for (const PlacedLesson& l : placed)
+        rules.lift(l);
 }
 
 // Every lesson passes, where it stands, the test of the stage that places its kind.
 bool allStand(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
 {
-    return std::all_of(placed.begin(), placed.end(), [&rules](const PlacedLesson& l) {
-        return l.pair ? rules.pairStands(l.assignment, l.slot) : rules.singleStands(l.assignment, l.slot);
-    });
+    return std::all_of(placed.begin(), placed.end(), [&rules](const PlacedLesson& l) { return rules.stands(l); });
 }
 
 // The whole school on the prepared model, started from the try's placement
