@@ -223,8 +223,8 @@ void CompletionEncoding::addOccupancy()
             teacherCounts[a.teacher].push_back(count);
         }
     }
-    auto fill = [this](const std::map<std::pair<int, int>, std::vector<int>>& byOwner,
-                       const std::map<int, int>& need, const std::map<int, std::vector<int>>& counts) {
+    auto slack = [this](const std::map<std::pair<int, int>, std::vector<int>>& byOwner,
+                        const std::map<int, int>& need, const std::map<int, std::vector<int>>& counts) {
         std::map<int, std::vector<const std::vector<int>*>> ownedOf;
         for (const auto& [key, lits] : byOwner)
             ownedOf[key.first].push_back(&lits);
@@ -242,33 +242,20 @@ void CompletionEncoding::addOccupancy()
                         c.push_back(-count);
                 m_w.clause(c);
             }
-            if (spare < 0) {
-                m_w.clause(guard ? std::vector<int>{-guard} : std::vector<int>{});
-                continue;
-            }
-            if (spare > 0) {
-                // At most `spare` of its slots empty.
-                std::vector<int> empties;
-                for (const std::vector<int>* lits : owned) {
-                    const int empty = m_w.newVar();
-                    std::vector<int> c = *lits;
-                    c.push_back(empty);
-                    m_w.clause(c);
-                    empties.push_back(empty);
-                }
-                m_w.atMost(m_w.totalizer(empties, spare + 1), spare, guard);
-                continue;
-            }
+            // At most `spare` of its slots empty.
+            std::vector<int> empties;
             for (const std::vector<int>* lits : owned) {
+                const int empty = m_w.newVar();
                 std::vector<int> c = *lits;
-                if (guard)
-                    c.push_back(-guard);
+                c.push_back(empty);
                 m_w.clause(c);
+                empties.push_back(empty);
             }
+            m_w.atMost(m_w.totalizer(empties, std::max(0, spare) + 1), spare, guard);
         }
     };
-    fill(bySection, sectionNeed, sectionCounts);
-    fill(byTeacher, teacherNeed, teacherCounts);
+    slack(bySection, sectionNeed, sectionCounts);
+    slack(byTeacher, teacherNeed, teacherCounts);
 }
 
 void CompletionEncoding::addTeacherLimits()
