@@ -1,34 +1,124 @@
 #include "construct/completionrefine.h"
 
 #include <algorithm>
-#include <cadical.hpp>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
+#include <tuple>
 
-#include "construct/cardinality.h"
-#include "construct/clockterminator.h"
-#include "construct/completionencoding.h"
 #include "construct/completionrules.h"
+#include "construct/neighbourhoodsearch.h"
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
 #include "core/slot.h"
 
 namespace {
 
-// Enough for most neighbourhoods that have a better placement (their answers
-// come within a few hundred conflicts); one without gives way quickly.
-constexpr int NeighbourhoodConflicts = 2000;
+// Small searches at once, at most: two cores give the refinement about
+// twice the pace, more find too few neighbourhoods apart from each other.
+constexpr unsigned MaxWorkers = 2;
 
-// One thing to mend: a teacher's day over the limits, or an assignment
-// short of its pairs.
-struct Target {
-    int teacher = -1;
-    int day = -1;
-    int assignment = -1;
+// The steps tried for a target, in turn, until one mends it.
+struct Step {
+    enum Kind { Narrow, TwoDays, Wide, WideFewer } kind = Narrow;
+    int otherDay = -1;
 };
 
-enum class Ask { Every, Target, Fewer };
-// What a neighbourhood asks, in turn.
-enum class Asks { EveryThenTarget, TargetOnly, Fewer };
+// A neighbourhood in search: its target's index and the sections and
+// teachers it may change (no other search may touch them meanwhile).
+struct InFlight {
+    size_t target = 0;
+    std::vector<PlacedLesson> lifted;
+    std::set<int> sections;
+    std::set<int> teachers;
+};
+
+// A thread with a replica of the model, searching one neighbourhood at a
+// time. Before each search the replica catches up with the changes made
+// since its last one.
+class Worker {
+public:
+    Worker(const CompletionRules& master, const std::deque<TimetableChange>& log, std::mutex& mutex,
+           std::condition_variable& answered, const std::atomic<bool>& halt, size_t assignments)
+        : m_replica(master), m_log(log), m_mutex(mutex), m_answered(answered), m_halt(halt),
+          m_assignments(assignments), m_thread([this] { loop(); })
+    {
+    }
+    ~Worker()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    bool idle() const { return !m_busy; }
+    // Called with the mutex held.
+    void start(Neighbourhood n, size_t flight)
+    {
+        m_task = std::move(n);
+        m_flight = flight;
+        m_busy = true;
+        m_done = false;
+        m_wake.notify_one();
+    }
+    bool done() const { return m_busy && m_done; }
+    // The answer of the last search (mutex held); the worker is idle after.
+    bool take(size_t& flight, std::vector<PlacedLesson>& found)
+    {
+        flight = m_flight;
+        found = std::move(m_found);
+        m_busy = false;
+        return m_success;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_quit || (m_busy && !m_done); });
+            if (m_quit)
+                return;
+            std::vector<const TimetableChange*> todo;
+            for (; m_applied < m_log.size(); ++m_applied)
+                todo.push_back(&m_log[m_applied]);
+            lock.unlock();
+            for (const TimetableChange* c : todo)
+                m_replica.apply(*c);
+            std::vector<PlacedLesson> found;
+            const bool success = searchNeighbourhood(m_replica.rules(), m_task, m_assignments, m_halt, found);
+            lock.lock();
+            m_found = std::move(found);
+            m_success = success;
+            m_done = true;
+            m_answered.notify_one();
+        }
+    }
+
+    ModelReplica m_replica;
+    const std::deque<TimetableChange>& m_log;
+    std::mutex& m_mutex;
+    std::condition_variable& m_answered;
+    std::condition_variable m_wake;
+    const std::atomic<bool>& m_halt;
+    const size_t m_assignments;
+    size_t m_applied = 0;
+    Neighbourhood m_task;
+    size_t m_flight = 0;
+    std::vector<PlacedLesson> m_found;
+    bool m_success = false;
+    bool m_busy = false;
+    bool m_done = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
 
 class Refiner {
 public:
@@ -41,18 +131,16 @@ public:
 
     RefineResult run()
     {
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
+        for (unsigned w = 0; w < workers; ++w)
+            m_workers.push_back(
+                std::make_unique<Worker>(m_rules, m_log, m_mutex, m_answered, m_halt, m_pairsWanted.size()));
         bool better = true;
         while (better && !m_clock.expired()) {
-            better = false;
-            for (const Target& t : targets()) {
-                if (m_clock.expired())
-                    break;
-                if (stillToMend(t) && mendTarget(t)) {
-                    better = true;
-                    ++m_result.improved;
-                }
-            }
+            better = round();
         }
+        m_halt = true;
+        m_workers.clear();
         m_result.teacherDaysOver = int(overDays().size());
         m_result.pairsGivenUp = 0;
         const std::vector<int> held = pairsHeld();
@@ -62,6 +150,110 @@ public:
     }
 
 private:
+    // Every target of the round, each through its steps, the searches of
+    // neighbourhoods apart from each other at once. True when one was mended.
+    bool round()
+    {
+        m_targets = targets();
+        m_next.assign(m_targets.size(), 0);
+        m_flying.assign(m_targets.size(), false);
+        std::vector<InFlight> flights;
+        bool better = false;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            if (!m_clock.expired()) {
+                for (auto& w : m_workers)
+                    if (w->idle())
+                        dispatch(*w, flights);
+            } else {
+                m_halt = true;
+            }
+            if (flights.empty())
+                break;
+            m_answered.wait_for(lock, std::chrono::milliseconds(5));
+            for (auto& w : m_workers) {
+                if (!w->done())
+                    continue;
+                size_t flight = 0;
+                std::vector<PlacedLesson> found;
+                const bool success = w->take(flight, found);
+                InFlight f = std::move(flights[flight]);
+                flights[flight].target = SIZE_MAX;
+                m_flying[f.target] = false;
+                if (success && accept(f.lifted, found)) {
+                    better = true;
+                    ++m_result.improved;
+                    m_next[f.target] = SIZE_MAX;
+                }
+            }
+            while (!flights.empty() && flights.back().target == SIZE_MAX)
+                flights.pop_back();
+        }
+        return better;
+    }
+
+    // Starts the first target's next step whose neighbourhood lies apart
+    // from those in search.
+    void dispatch(Worker& w, std::vector<InFlight>& flights)
+    {
+        for (size_t t = 0; t < m_targets.size(); ++t) {
+            if (m_flying[t] || m_next[t] == SIZE_MAX)
+                continue;
+            const std::vector<Step> steps = stepsOf(m_targets[t]);
+            if (m_next[t] >= steps.size() || !stillToMend(m_targets[t])) {
+                m_next[t] = SIZE_MAX;
+                continue;
+            }
+            const Step step = steps[m_next[t]];
+            Neighbourhood n;
+            n.target = m_targets[t];
+            n.asks = step.kind == Step::WideFewer ? std::vector<MendAsk>{MendAsk::Fewer}
+                     : step.kind == Step::TwoDays ? std::vector<MendAsk>{MendAsk::Target}
+                                                  : std::vector<MendAsk>{MendAsk::Every, MendAsk::Target};
+            const std::vector<bool> in = step.kind == Step::TwoDays
+                                             ? daysNeighbourhood(n.target.teacher, n.target.day, step.otherDay)
+                                             : teacherNeighbourhood(n.target, step.kind != Step::Narrow);
+            InFlight f;
+            f.target = t;
+            for (size_t i = 0; i < m_placed.size(); ++i)
+                if (in[i]) {
+                    f.lifted.push_back(m_placed[i]);
+                    const Assignment& a = m_model.assignments[m_placed[i].assignment];
+                    f.sections.insert(a.section);
+                    f.teachers.insert(a.teacher);
+                }
+            const bool apart = std::none_of(flights.begin(), flights.end(), [&f](const InFlight& o) {
+                return o.target != SIZE_MAX && (meet(o.sections, f.sections) || meet(o.teachers, f.teachers));
+            });
+            if (!apart)
+                continue;
+            n.lifted = f.lifted;
+            ++m_next[t];
+            m_flying[t] = true;
+            ++m_result.neighbourhoods;
+            size_t slot = 0;
+            while (slot < flights.size() && flights[slot].target != SIZE_MAX)
+                ++slot;
+            if (slot == flights.size())
+                flights.emplace_back();
+            flights[slot] = std::move(f);
+            w.start(std::move(n), slot);
+            return;
+        }
+    }
+
+    static bool meet(const std::set<int>& a, const std::set<int>& b)
+    {
+        auto i = a.begin();
+        auto j = b.begin();
+        while (i != a.end() && j != b.end()) {
+            if (*i == *j)
+                return true;
+            *i < *j ? ++i : ++j;
+        }
+        return false;
+    }
+
     std::set<std::pair<int, int>> overDays() const
     {
         std::set<std::pair<int, int>> over;
@@ -85,21 +277,21 @@ private:
         return held;
     }
 
-    std::vector<Target> targets() const
+    std::vector<MendTarget> targets() const
     {
-        std::vector<Target> list;
+        std::vector<MendTarget> list;
         for (const auto& [teacher, day] : overDays())
-            list.push_back(Target{teacher, day, -1});
+            list.push_back(MendTarget{teacher, day, -1});
         if (m_daysOnly)
             return list;
         const std::vector<int> held = pairsHeld();
         for (size_t a = 0; a < m_pairsWanted.size(); ++a)
             if (held[a] < m_pairsWanted[a])
-                list.push_back(Target{-1, -1, int(a)});
+                list.push_back(MendTarget{-1, -1, int(a)});
         return list;
     }
 
-    bool stillToMend(const Target& t) const
+    bool stillToMend(const MendTarget& t) const
     {
         return t.assignment >= 0 ? pairsHeld()[t.assignment] < m_pairsWanted[t.assignment]
                                  : m_rules.teacherDayOver(t.teacher, t.day);
@@ -111,17 +303,18 @@ private:
     // days (every lesson there may change places, so a teacher's lesson can
     // leave the day through a chain of swaps); then every section the teacher
     // teaches; in the days' own time, also traded for another day over.
-    bool mendTarget(const Target& t)
+    std::vector<Step> stepsOf(const MendTarget& t) const
     {
+        std::vector<Step> steps{Step{Step::Narrow}};
         if (t.assignment >= 0)
-            return mend(t, teacherNeighbourhood(t, false), Asks::EveryThenTarget);
-        if (mend(t, teacherNeighbourhood(t, false), Asks::EveryThenTarget))
-            return true;
-        for (int other = 0; other < m_model.maxDay && !m_clock.expired(); ++other)
-            if (other != t.day && mend(t, daysNeighbourhood(t.teacher, t.day, other), Asks::TargetOnly))
-                return true;
-        return mend(t, teacherNeighbourhood(t, true), Asks::EveryThenTarget)
-            || (m_daysOnly && mend(t, teacherNeighbourhood(t, true), Asks::Fewer));
+            return steps;
+        for (int other = 0; other < m_model.maxDay; ++other)
+            if (other != t.day)
+                steps.push_back(Step{Step::TwoDays, other});
+        steps.push_back(Step{Step::Wide});
+        if (m_daysOnly)
+            steps.push_back(Step{Step::WideFewer});
+        return steps;
     }
 
     // The placed lessons on either day in the sections the teacher teaches
@@ -152,7 +345,7 @@ private:
     // The placed lessons of every assignment of the teacher, and of every
     // one in the sections the teacher teaches (on the target's day, for a
     // day over the limits, unless `wide`).
-    std::vector<bool> teacherNeighbourhood(const Target& t, bool wide) const
+    std::vector<bool> teacherNeighbourhood(const MendTarget& t, bool wide) const
     {
         const int teacher = t.assignment >= 0 ? m_model.assignments[t.assignment].teacher : t.teacher;
         std::set<int> sections;
@@ -169,102 +362,28 @@ private:
         return in;
     }
 
-    // Places the lessons marked in `in` (indices into the placed lessons) again.
-    bool mend(const Target& target, const std::vector<bool>& in, Asks asks)
+    // Writes a found placement into the master model, the placed lessons
+    // and the log the replicas follow, once its lessons pass their tests on
+    // the master too (they did on the replica).
+    bool accept(const std::vector<PlacedLesson>& lifted, const std::vector<PlacedLesson>& found)
     {
-        ++m_result.neighbourhoods;
-        const std::set<std::pair<int, int>> overBefore = overDays();
-        std::vector<PlacedLesson> kept;
-        std::vector<PlacedLesson> lifted;
-        for (size_t i = 0; i < m_placed.size(); ++i)
-            (in[i] ? lifted : kept).push_back(m_placed[i]);
-        // The pairs the lifted lessons hold, per assignment: as many again.
-        std::vector<int> pairsBefore(m_pairsWanted.size(), 0);
-        for (const PlacedLesson& l : lifted) {
-            pairsBefore[l.assignment] += l.pair;
-            m_rules.lift(l);
+        const TimetableChange change{lifted, found};
+        applyChange(m_rules, change);
+        const bool valid =
+            std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return m_rules.stands(l); })
+            && !m_model.hasRemaining();
+        if (!valid) {
+            applyChange(m_rules, TimetableChange{found, lifted});
+            return false;
         }
-
-        // Everything of the target's kind in the neighbourhood mended at
-        // once, else the target alone (or fewer days over, when asked).
-        std::vector<PlacedLesson> found;
-        const std::vector<Ask> turns = asks == Asks::Fewer           ? std::vector<Ask>{Ask::Fewer}
-                                       : asks == Asks::EveryThenTarget ? std::vector<Ask>{Ask::Every, Ask::Target}
-                                                                       : std::vector<Ask>{Ask::Target};
-        const bool solved = solve(target, overBefore, pairsBefore, turns, found);
-        if (solved) {
-            for (const PlacedLesson& l : found)
-                m_rules.place(l);
-            const bool valid =
-                std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return m_rules.stands(l); });
-            if (valid && !m_model.hasRemaining()) {
-                kept.insert(kept.end(), found.begin(), found.end());
-                m_placed = kept;
-                return true;
-            }
-            for (const PlacedLesson& l : found)
-                m_rules.lift(l);
-        }
+        auto key = [](const PlacedLesson& l) { return std::make_tuple(l.assignment, l.slot, l.pair); };
+        std::set<std::tuple<int, int, bool>> out;
         for (const PlacedLesson& l : lifted)
-            m_rules.place(l);
-        return false;
-    }
-
-    // The small search over the lifted lessons, asked in turn until one
-    // answers; `found` gets its placement. Every: every teacher-day (for a
-    // pair: every assignment short of its pairs) in the neighbourhood is
-    // mended, not only the target. Target: the target is, and nothing gets
-    // worse. Fewer: fewer teacher-days over the limits in the neighbourhood,
-    // whichever they are.
-    bool solve(const Target& target, const std::set<std::pair<int, int>>& overBefore,
-               const std::vector<int>& pairsBefore, const std::vector<Ask>& turns, std::vector<PlacedLesson>& found)
-    {
-        CaDiCaL::Solver solver;
-        tuneForTimetables(solver);
-        ClockTerminator terminator(m_clock);
-        solver.connect_terminator(&terminator);
-        CnfWriter writer(solver);
-        CompletionEncoding e(writer, m_model, m_rules, false);
-        e.build();
-        e.addSoftLimits();
-        const bool dayTarget = target.assignment < 0;
-        for (const Ask ask : turns) {
-            if (m_clock.expired())
-                return false;
-            const bool every = ask == Ask::Every;
-            // No teacher-day over the limits that was not before, the target's
-            // day within them; no assignment with fewer pairs, the target's with one more.
-            if (ask == Ask::Fewer) {
-                int before = 0;
-                for (size_t k = 0; k < e.daysOver.size(); ++k)
-                    before += int(overBefore.count({e.overTeacher[k], e.overDay[k]}));
-                writer.atMost(writer.totalizer(e.daysOver, before), before - 1);
-            }
-            for (size_t k = 0; k < e.daysOver.size() && ask != Ask::Fewer; ++k) {
-                const bool mended =
-                    (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
-                if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
-                    solver.assume(-e.daysOver[k]);
-            }
-            int previous = -1;
-            int k = 0;
-            for (size_t i = 0; i < e.pairsGivenUp.size(); ++i) {
-                const int a = e.pairOwner[i];
-                k = a == previous ? k + 1 : 1;
-                previous = a;
-                const bool mended = (every && !dayTarget) || a == target.assignment;
-                if (k <= pairsBefore[a] + (mended ? 1 : 0))
-                    solver.assume(-e.pairsGivenUp[i]);
-            }
-            solver.limit("conflicts", NeighbourhoodConflicts);
-            if (solver.solve() != SolverAnswer::Satisfiable)
-                continue;
-            for (const CompletionEncoding::Lesson& l : e.lessons)
-                if (solver.val(l.var) > 0)
-                    found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
-            return true;
-        }
-        return false;
+            out.insert(key(l));
+        std::erase_if(m_placed, [&](const PlacedLesson& l) { return out.count(key(l)) > 0; });
+        m_placed.insert(m_placed.end(), found.begin(), found.end());
+        m_log.push_back(change);
+        return true;
     }
 
     CompletionRules& m_rules;
@@ -274,6 +393,18 @@ private:
     SearchClock& m_clock;
     bool m_daysOnly;
     RefineResult m_result;
+    // The round's targets, each one's next step (SIZE_MAX: done) and whether
+    // a search of it is under way.
+    std::vector<MendTarget> m_targets;
+    std::vector<size_t> m_next;
+    std::vector<bool> m_flying;
+    // The workers and what they share: the changes made so far, in order,
+    // the lock over everything the threads exchange, and the stop.
+    std::deque<TimetableChange> m_log;
+    std::mutex m_mutex;
+    std::condition_variable m_answered;
+    std::atomic<bool> m_halt{false};
+    std::vector<std::unique_ptr<Worker>> m_workers;
 };
 
 }  // namespace

@@ -23,8 +23,11 @@ struct RefineResult {
 // make no other teacher-day or pair worse. It asks first for every day over
 // the limits (every pair given up) among them to be mended, then for the
 // target alone. A neighbourhood without such a placement, or out of time,
-// gets its lessons back where they were. `placed` holds the search's
-// lessons in and out. Activities, manual lessons and everything else stays.
+// gets its lessons back where they were. Neighbourhoods that share no
+// section and no teacher are searched at once, each on a thread with a copy
+// of the model of its own; the model here takes every change, checked
+// again, one at a time. `placed` holds the search's lessons in and out.
+// Activities, manual lessons and everything else stays.
 // `daysOnly`: the teacher-days alone, no pair.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
                              const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false);

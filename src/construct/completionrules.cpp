@@ -18,6 +18,12 @@ CompletionRules::CompletionRules(RunModel& model, const RuleOptions& options)
 {
 }
 
+CompletionRules::CompletionRules(const CompletionRules& other, RunModel& model)
+    : m_model(model), m_rules(model, other.m_rules.options()), m_wishFree(model, other.m_wishFree.options()),
+      m_qualityDay(other.m_qualityDay), m_qualityRun(other.m_qualityRun)
+{
+}
+
 int CompletionRules::singleBlock(int assignment, int slot) const
 {
     const Assignment& a = m_model.assignments[assignment];

@@ -27,6 +27,8 @@ public:
     };
 
     CompletionRules(RunModel& model, const RuleOptions& options);
+    // The same options and allowances on another model (a copy of this one's).
+    CompletionRules(const CompletionRules& other, RunModel& model);
 
     const RunModel& model() const { return m_model; }
 

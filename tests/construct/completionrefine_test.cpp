@@ -114,4 +114,52 @@ TEST(CompletionRefine, TwoDaysAroundTheTeacherMendWhatTheTeachersSectionsCannot)
     EXPECT_EQ(placed.size(), size_t(12));
 }
 
+// A chain: teacher t teaches sections t and t + 1, two lessons in each,
+// three of them on the first day (limit two). Neighbourhoods of teachers far
+// apart in the chain share nothing and are searched at once on copies of the
+// model; a neighbourhood next to one just mended may be searched on the other
+// copy, which must have followed that change. Every day is mended, and the
+// model holds exactly the placed lessons.
+TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEveryChange)
+{
+    const int teachers = 20;
+    MemoryModel mm(2, 4, teachers + 1);
+    std::vector<std::pair<int, int>> assignments;   // in the teacher's first section, in the second
+    for (int t = 1; t <= teachers; ++t) {
+        mm.teacher(t, 2, 4);
+        const QString course = Math + QString::number(t);
+        mm.course(course, 2);
+        assignments.push_back({mm.assign(t, t, course), mm.assign(t, t + 1, course)});
+    }
+    RunModel& m = mm.prepare();
+    for (Assignment& a : m.assignments)
+        a.classMaxInDay = 2;
+
+    CompletionRules rules(m, RuleOptions{});
+    const std::vector<int> pairsWanted(m.assignments.size(), 0);
+    std::vector<PlacedLesson> placed;
+    for (const auto& [first, second] : assignments) {
+        placed.push_back(PlacedLesson{first, slotOf(0, 1)});
+        placed.push_back(PlacedLesson{first, slotOf(0, 2)});
+        placed.push_back(PlacedLesson{second, slotOf(0, 3)});
+        placed.push_back(PlacedLesson{second, slotOf(1, 3)});
+    }
+    for (const PlacedLesson& l : placed)
+        rules.placeSingle(l.assignment, l.slot);
+    for (int t = 0; t < teachers; ++t)
+        ASSERT_TRUE(rules.teacherDayOver(t, 0));
+
+    SearchClock clock(nullptr, 10);
+    const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+    EXPECT_EQ(r.teacherDaysOver, 0);
+    EXPECT_FALSE(m.hasRemaining());
+    EXPECT_FALSE(findDoubleBooking(m));
+    EXPECT_EQ(timetableProblems(m), QStringList());
+    ASSERT_EQ(placed.size(), size_t(4 * teachers));
+    for (const PlacedLesson& l : placed) {
+        const Assignment& a = m.assignments[l.assignment];
+        EXPECT_TRUE(m.classCell(a.section, l.slot).sameLesson(m.classCode(a)));
+    }
+}
+
 }  // namespace

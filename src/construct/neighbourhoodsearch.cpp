@@ -1,0 +1,138 @@
+#include "construct/neighbourhoodsearch.h"
+
+#include <algorithm>
+#include <cadical.hpp>
+#include <set>
+
+#include "construct/cardinality.h"
+#include "construct/completionencoding.h"
+#include "construct/runmodel.h"
+#include "core/slot.h"
+
+namespace {
+
+// Enough for most neighbourhoods that have a better placement (their answers
+// come within a few hundred conflicts); one without gives way quickly.
+constexpr int NeighbourhoodConflicts = 2000;
+
+class HaltTerminator : public CaDiCaL::Terminator {
+public:
+    explicit HaltTerminator(const std::atomic<bool>& halt) : m_halt(halt) {}
+    bool terminate() override { return m_halt.load(std::memory_order_relaxed); }
+
+private:
+    const std::atomic<bool>& m_halt;
+};
+
+// The teacher-days over the limits among the teachers of the lessons.
+std::set<std::pair<int, int>> daysOverOf(const CompletionRules& rules, const std::vector<PlacedLesson>& lessons)
+{
+    const RunModel& m = rules.model();
+    std::set<int> teachers;
+    for (const PlacedLesson& l : lessons)
+        teachers.insert(m.assignments[l.assignment].teacher);
+    std::set<std::pair<int, int>> over;
+    for (const int t : teachers)
+        for (int d = 0; d < m.maxDay; ++d)
+            if (rules.teacherDayOver(t, d))
+                over.insert({t, d});
+    return over;
+}
+
+// The placement of the lifted lessons (out of the model) that answers the
+// first question with an answer.
+bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::pair<int, int>>& overBefore,
+           const std::vector<int>& pairsBefore, const std::atomic<bool>& halt, std::vector<PlacedLesson>& found)
+{
+    CaDiCaL::Solver solver;
+    tuneForTimetables(solver);
+    HaltTerminator terminator(halt);
+    solver.connect_terminator(&terminator);
+    CnfWriter writer(solver);
+    CompletionEncoding e(writer, rules.model(), rules, false);
+    e.build();
+    e.addSoftLimits();
+    const MendTarget& target = n.target;
+    const bool dayTarget = target.assignment < 0;
+    for (const MendAsk ask : n.asks) {
+        if (halt.load())
+            return false;
+        const bool every = ask == MendAsk::Every;
+        // No teacher-day over the limits that was not before, the target's
+        // day within them; no assignment with fewer pairs, the target's with one more.
+        if (ask == MendAsk::Fewer) {
+            int before = 0;
+            for (size_t k = 0; k < e.daysOver.size(); ++k)
+                before += int(overBefore.count({e.overTeacher[k], e.overDay[k]}));
+            writer.atMost(writer.totalizer(e.daysOver, before), before - 1);
+        }
+        for (size_t k = 0; k < e.daysOver.size() && ask != MendAsk::Fewer; ++k) {
+            const bool mended =
+                (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
+            if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
+                solver.assume(-e.daysOver[k]);
+        }
+        int previous = -1;
+        int k = 0;
+        for (size_t i = 0; i < e.pairsGivenUp.size(); ++i) {
+            const int a = e.pairOwner[i];
+            k = a == previous ? k + 1 : 1;
+            previous = a;
+            const bool mended = (every && !dayTarget) || a == target.assignment;
+            if (k <= pairsBefore[a] + (mended ? 1 : 0))
+                solver.assume(-e.pairsGivenUp[i]);
+        }
+        solver.limit("conflicts", NeighbourhoodConflicts);
+        if (solver.solve() != SolverAnswer::Satisfiable)
+            continue;
+        for (const CompletionEncoding::Lesson& l : e.lessons)
+            if (solver.val(l.var) > 0)
+                found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void applyChange(CompletionRules& rules, const TimetableChange& change)
+{
+    for (const PlacedLesson& l : change.lifted)
+        rules.lift(l);
+    for (const PlacedLesson& l : change.found)
+        rules.place(l);
+}
+
+bool searchNeighbourhood(CompletionRules& rules, const Neighbourhood& n, size_t assignments,
+                         const std::atomic<bool>& halt, std::vector<PlacedLesson>& found)
+{
+    const std::set<std::pair<int, int>> overBefore = daysOverOf(rules, n.lifted);
+    // The pairs the lifted lessons hold, per assignment: as many again.
+    std::vector<int> pairsBefore(assignments, 0);
+    for (const PlacedLesson& l : n.lifted) {
+        pairsBefore[l.assignment] += l.pair;
+        rules.lift(l);
+    }
+    found.clear();
+    bool valid = false;
+    if (solve(rules, n, overBefore, pairsBefore, halt, found)) {
+        for (const PlacedLesson& l : found)
+            rules.place(l);
+        valid = std::all_of(found.begin(), found.end(), [&rules](const PlacedLesson& l) { return rules.stands(l); })
+            && !rules.model().hasRemaining();
+        for (const PlacedLesson& l : found)
+            rules.lift(l);
+    }
+    for (const PlacedLesson& l : n.lifted)
+        rules.place(l);
+    if (!valid)
+        found.clear();
+    return valid;
+}
+
+ModelReplica::ModelReplica(const CompletionRules& master)
+    : m_model(std::make_unique<RunModel>(master.model())), m_rules(std::make_unique<CompletionRules>(master, *m_model))
+{
+}
+
+ModelReplica::~ModelReplica() = default;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "construct/completionrules.h"
+
+class RunModel;
+
+// One thing to mend: a teacher's day over the limits (teacher, day), or an
+// assignment short of its pairs (assignment).
+struct MendTarget {
+    int teacher = -1;
+    int day = -1;
+    int assignment = -1;
+};
+
+// What a small search asks of its placement.
+//   Every:  every teacher-day (for a pair: every assignment short of its
+//           pairs) in the neighbourhood is mended, not only the target;
+//   Target: the target is, and nothing gets worse;
+//   Fewer:  fewer teacher-days over the limits in the neighbourhood,
+//           whichever they are.
+enum class MendAsk { Every, Target, Fewer };
+
+// A neighbourhood to place again: the lessons taken out, the target, and
+// the questions asked in turn until one has an answer.
+struct Neighbourhood {
+    MendTarget target;
+    std::vector<PlacedLesson> lifted;
+    std::vector<MendAsk> asks;
+};
+
+// A change of the timetable: the lessons taken out, the lessons put in.
+struct TimetableChange {
+    std::vector<PlacedLesson> lifted;
+    std::vector<PlacedLesson> found;
+};
+
+// Applies a change through the rules' place operations.
+void applyChange(CompletionRules& rules, const TimetableChange& change);
+
+// The small exact search over a neighbourhood on the rules' model: its
+// lessons are taken out and placed again so that the first question with an
+// answer holds, no pair the lessons held is given up (one more for a pair
+// target) and no teacher-day becomes over the limits. Every found lesson
+// must pass its stage's test. Returns true with `found` set; the model is
+// left as it was in every case. `halt` ends the solver at once.
+bool searchNeighbourhood(CompletionRules& rules, const Neighbourhood& n, size_t assignments,
+                         const std::atomic<bool>& halt, std::vector<PlacedLesson>& found);
+
+// A copy of the model with rules of its own, for a search on another
+// thread; kept in step with the master by replaying its changes in order.
+class ModelReplica {
+public:
+    explicit ModelReplica(const CompletionRules& master);
+    ~ModelReplica();
+    CompletionRules& rules() { return *m_rules; }
+    void apply(const TimetableChange& change) { applyChange(*m_rules, change); }
+
+private:
+    std::unique_ptr<RunModel> m_model;
+    std::unique_ptr<CompletionRules> m_rules;
+};
