@@ -38,7 +38,7 @@ void CnfWriter::atMostOne(const std::vector<int>& lits, int guard)
             m_solver.add(-guard);
         m_solver.add(0);
     };
-    if (n <= 5) {
+    if (n <= m_pairwiseUpTo) {
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
                 add({-lits[i], -lits[j]});

@@ -31,10 +31,11 @@ public:
     void clause(const std::vector<int>& lits);
     void clause(std::initializer_list<int> lits);
 
-    // At most one of `lits` is true (a ladder of auxiliary variables above five
-    // literals, pairs below). With guard != 0 the constraint holds only while
-    // guard is true.
+    // At most one of `lits` is true (a ladder of auxiliary variables above
+    // pairwiseUpTo literals, pairs below). With guard != 0 the constraint
+    // holds only while guard is true.
     void atMostOne(const std::vector<int>& lits, int guard = 0);
+    void setPairwiseUpTo(int n) { m_pairwiseUpTo = n; }
 
     // A totalizer over `lits`, cut at `cap` outputs: out[i] (i = 0 .. cap - 1)
     // is true exactly when at least i + 1 of the literals are true. A literal
@@ -55,5 +56,6 @@ private:
     std::vector<int> sum(const std::vector<std::vector<int>>& counts, size_t first, size_t last, int cap);
 
     CaDiCaL::Solver& m_solver;
+    int m_pairwiseUpTo = 5;
     int m_vars = 0;
 };

@@ -40,6 +40,11 @@ public:
         : m_rules(model, options), m_clock(clock), m_terminator(clock), m_writer(m_solver),
           m_encoding(m_writer, model, m_rules, false)
     {
+        // Every at-most-one as pairs: the whole school's first answer then
+        // comes in about two thirds of the time a ladder of auxiliary
+        // variables takes (0.25-0.4 s against 0.4-0.7 s at 60 sections), for
+        // a few megabytes more. The small searches gain nothing from it.
+        m_writer.setPairwiseUpTo(AllPairs);
         m_solver.connect_terminator(&m_terminator);
         tuneForTimetables(m_solver);
         m_encoding.build();
@@ -89,6 +94,7 @@ public:
     // the solver near it: 300 instead of 2000 took the first answer at 60
     // sections from 1 to 5 s down to about 0.5 s.
     static constexpr int ForcedConflicts = 300;
+    static constexpr int AllPairs = 1 << 20;
     std::vector<bool> best;
 
 private:
