@@ -197,45 +197,51 @@ RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, c
 
 }  // namespace
 
-CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
+CompletionStart prepareCompletion(RunContext& ctx)
+{
+    CompletionStart start;
+    RunModel& m = ctx.model();
+    start.tried = m;
+    start.options = ctx.options();
+    start.qualityDay = ctx.screen().maxDayValue;
+    start.qualityRun = ctx.screen().maxClassValue;
+    start.handTable = ctx.screen().useHandTable;
+    // The state a try starts the placing from: manual marks and activities.
+    m.resetToBaseline();
+    if (start.handTable)
+        addHandTable(m);
+    makeTableNasatBegin1(ctx);
+    start.prepared = std::move(m);
+    m = start.tried;
+    return start;
+}
+
+CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
 {
     CompletionOutcome out;
-    const double start = SearchClock::now();
-    RunModel& m = ctx.model();
-    const RunModel tried = m;
-    ctx.observer().stageCaption(completionCaption());
-    SearchClock clock([&ctx] { return ctx.keepRunning(); }, seconds);
+    const double begin = SearchClock::now();
+    RunModel& m = start.prepared;
     auto end = [&](CompletionOutcome::Answer answer) {
-        if (answer != CompletionOutcome::Complete)
-            m = tried;
         out.answer = answer;
-        out.seconds = SearchClock::now() - start;
+        out.seconds = SearchClock::now() - begin;
         return out;
     };
 
-    // The state a try starts the placing from: manual marks and activities.
-    m.resetToBaseline();
-    if (ctx.screen().useHandTable)
-        addHandTable(m);
-    makeTableNasatBegin1(ctx);
-    if (ctx.stopRequested())
-        return end(CompletionOutcome::Stopped);
-
-    CompletionRules rules(m, ctx.options());
-    rules.setQualityAllowances(ctx.screen().maxDayValue, ctx.screen().maxClassValue);
+    CompletionRules rules(m, start.options);
+    rules.setQualityAllowances(start.qualityDay, start.qualityRun);
     std::vector<int> pairsWanted(m.assignments.size(), 0);
     for (int a = 0; a < int(m.assignments.size()); ++a)
         pairsWanted[a] = rules.pairsWanted(a);
 
     std::vector<PlacedLesson> placed;
-    const int answer = solveWholeSchool(m, ctx.options(), clock, clock.remaining(), &tried, true, placed);
+    const int answer = solveWholeSchool(m, start.options, clock, clock.remaining(), &start.tried, true, placed);
     if (answer != SolverAnswer::Satisfiable) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why. A proved answer is worth its own
-        // time: the diagnosis has a budget of its own.
-        SearchClock diagnosisClock([&ctx] { return ctx.keepRunning(); }, DiagnosisSeconds);
-        const DiagnosisResult d = diagnoseTimetable(m, ctx.options(), diagnosisClock);
+        // time: the diagnosis has a budget of its own, and the same stop.
+        SearchClock diagnosisClock(clock.keepRunning(), DiagnosisSeconds);
+        const DiagnosisResult d = diagnoseTimetable(m, start.options, diagnosisClock);
         if (diagnosisClock.stopped())
             return end(CompletionOutcome::Stopped);
         if (d.answer != DiagnosisResult::Impossible)
@@ -258,7 +264,7 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
         liftAll(rules, placed);
         std::vector<PlacedLesson> second;
         const int again =
-            solveWholeSchool(m, ctx.options(), clock, RetrySeconds, nullptr, refined.pairsGivenUp == 0, second);
+            solveWholeSchool(m, start.options, clock, RetrySeconds, nullptr, refined.pairsGivenUp == 0, second);
         bool better = false;
         if (again == SolverAnswer::Satisfiable) {
             placeAll(rules, second);
@@ -278,9 +284,25 @@ CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
     }
     out.pairsGivenUp = refined.pairsGivenUp;
     out.teacherDaysOver = refined.teacherDaysOver;
-    if (ctx.screen().useHandTable)
+    if (start.handTable)
         addHandTablePut(m);
     if (m.hasRemaining() || findDoubleBooking(m) || !timetableProblems(m).isEmpty())
         return end(CompletionOutcome::Invalid);
     return end(CompletionOutcome::Complete);
+}
+
+CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)
+{
+    ctx.observer().stageCaption(completionCaption());
+    CompletionStart start = prepareCompletion(ctx);
+    CompletionOutcome out;
+    if (ctx.stopRequested()) {
+        out.answer = CompletionOutcome::Stopped;
+        return out;
+    }
+    SearchClock clock([&ctx] { return ctx.keepRunning(); }, seconds);
+    out = completeTimetable(start, clock);
+    if (out.answer == CompletionOutcome::Complete)
+        ctx.model() = std::move(start.prepared);
+    return out;
 }

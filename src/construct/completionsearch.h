@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "construct/rules.h"
+#include "construct/runmodel.h"
+
 class RunContext;
+class SearchClock;
 
 // What the completion search ended with.
 struct CompletionOutcome {
@@ -35,3 +39,20 @@ QString completionCaption();
 // the final check follow. On any other answer the model keeps the try's
 // state. `seconds` bounds the search; the run's stop ends it at once.
 CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds);
+
+// The same in two parts, so that the search may run on a thread of its own
+// while the tries go on. prepareCompletion (on the run's thread) takes what
+// the search needs from the run: the try's state, and the school as a try
+// starts it (activities and manual lessons placed, nothing else); the run's
+// model stays as it was. completeTimetable works on those alone, until the
+// clock says stop; on Complete, `prepared` holds the timetable.
+struct CompletionStart {
+    RunModel tried;
+    RunModel prepared;
+    RuleOptions options;
+    int qualityDay = 0;   // the allowances the search aims at ("تحسين")
+    int qualityRun = 0;
+    bool handTable = false;
+};
+CompletionStart prepareCompletion(RunContext& ctx);
+CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock);

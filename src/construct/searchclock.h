@@ -30,6 +30,8 @@ public:
     // Also ends the solver's work `seconds` from now; 0 takes the end away.
     void setSlice(double seconds) { m_sliceEnd = seconds > 0 ? now() + seconds : 0; }
     bool stopped() const { return m_stopped; }
+    // What the clock asks to know whether the run goes on.
+    const std::function<bool()>& keepRunning() const { return m_keepRunning; }
     double remaining() const { return m_deadline - now(); }
 
     static double now()
