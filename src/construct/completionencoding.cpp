@@ -47,6 +47,10 @@ void CompletionEncoding::build()
     }
     assignmentsSearched = int(m_assignments.size());
     for (int i : m_assignments) {
+        if (m_abort && m_abort()) {
+            m_aborted = true;
+            return;
+        }
         const Assignment& a = m_model.assignments[i];
         const int pairs = m_rules.pairsWanted(i);
         lessonsToPlace += a.need();

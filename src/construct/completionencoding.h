@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     };
     void keepManual(const std::vector<ManualPlacement>& manual) { m_manual = manual; }
     void build();
+    // build() gives up (leaving the clauses unfinished, not to be solved)
+    // as soon as this says so.
+    void setAbort(std::function<bool()> abort) { m_abort = std::move(abort); }
+    bool aborted() const { return m_aborted; }
     // The teachers' soft limits, added once a timetable is found (strict
     // limits and the diagnosis have them from the start): a first answer
     // comes faster without them.
@@ -94,6 +99,8 @@ private:
     const CompletionRules& m_rules;
     bool m_diagnose;
     bool m_limitsAdded = false;
+    std::function<bool()> m_abort;
+    bool m_aborted = false;
     std::vector<bool> m_only;
     std::vector<ManualPlacement> m_manual;
     std::vector<int> m_assignments;

@@ -47,8 +47,12 @@ public:
         m_writer.setPairwiseUpTo(AllPairs);
         m_solver.connect_terminator(&m_terminator);
         tuneForTimetables(m_solver);
+        m_encoding.setAbort([&clock] { return clock.expired(); });
         m_encoding.build();
     }
+
+    // The clauses are unfinished: the clock stopped the encoding.
+    bool aborted() const { return m_encoding.aborted(); }
 
     CompletionEncoding& encoding() { return m_encoding; }
     CompletionRules& rules() { return m_rules; }
@@ -154,6 +158,8 @@ int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock
 {
     const double end = SearchClock::now() + seconds;
     Completion c(m, options, clock);
+    if (c.aborted())
+        return 0;
     CompletionEncoding& e = c.encoding();
     if (tried)
         c.prefer(tryPlacement(*tried, e));
@@ -240,7 +246,7 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why. A proved answer is worth its own
         // time: the diagnosis has a budget of its own, and the same stop.
-        SearchClock diagnosisClock(clock.keepRunning(), DiagnosisSeconds);
+        SearchClock diagnosisClock(clock, DiagnosisSeconds);
         const DiagnosisResult d = diagnoseTimetable(m, start.options, diagnosisClock);
         if (diagnosisClock.stopped())
             return end(CompletionOutcome::Stopped);

@@ -180,6 +180,8 @@ ConstructionDriver::TryEnd ConstructionDriver::runTry(RunContext& ctx)
 
 RunResult ConstructionDriver::finish(RunEnd end, bool write)
 {
+    // A search still under way has lost to the tries, or the run ends.
+    m_search.cancel();
     RunResult r;
     r.end = end;
     r.tries = m_tries;
@@ -210,7 +212,7 @@ RunResult ConstructionDriver::run()
     m_tries = 0;
     m_error = {};
     m_tryMs.clear();
-    m_search = {};
+    m_search.reset();
     m_searched = {};
     if (m_limits.seed)
         seedProgramRandom(*m_limits.seed);
@@ -266,9 +268,17 @@ RunResult ConstructionDriver::run()
                 continue;
             return finish(RunEnd::Success, true);
         }
-        // Lessons left: the exact completion search, once the tries have had their turn.
-        if (!m_limits.stagesOnly && m_search.due(m_tries, nowSeconds() - m_start)) {
-            m_searched = m_search.run(ctx, m_tries, nowSeconds() - m_start);
+        // Lessons left: the exact completion search, beside the tries, then
+        // in their place once they have had their turn. With the failure
+        // question the run never asks it while a search is under way: the
+        // search starts once the tries have had their turn, and the run
+        // waits for it at once.
+        const bool alarm = ctx.screen().checkAlarm;
+        const double elapsed = nowSeconds() - m_start;
+        if (!m_limits.stagesOnly && m_search.startDue(m_tries) && (!alarm || m_search.triesHadTheirTime(elapsed)))
+            m_search.start(ctx, m_tries, elapsed);
+        if (m_search.running() && (alarm || m_search.waitDue(nowSeconds() - m_start))) {
+            m_searched = m_search.wait(ctx);
             switch (m_searched.answer) {
             case CompletionOutcome::Complete:
                 return finish(RunEnd::Success, true);

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
 // When a solver must stop: the run's stop request (asked at most every 20 ms,
-// since asking lets window events run) or the end of its time budget.
+// since asking lets window events run), a halt flag another thread sets
+// (looked at every time), or the end of its time budget.
 class SearchClock {
 public:
     SearchClock(std::function<bool()> keepRunning, double seconds)
         : m_keepRunning(std::move(keepRunning)), m_deadline(now() + seconds)
+    {
+    }
+    SearchClock(const std::atomic<bool>& halt, double seconds) : m_halt(&halt), m_deadline(now() + seconds) {}
+    // The same stops as `stopsOf`, with a budget of its own.
+    SearchClock(const SearchClock& stopsOf, double seconds)
+        : m_keepRunning(stopsOf.m_keepRunning), m_halt(stopsOf.m_halt), m_deadline(now() + seconds)
     {
     }
 
@@ -17,6 +25,10 @@ public:
     {
         if (m_stopped)
             return true;
+        if (m_halt && m_halt->load(std::memory_order_relaxed)) {
+            m_stopped = true;
+            return true;
+        }
         const double t = now();
         if (t - m_lastAsked >= 0.02) {
             m_lastAsked = t;
@@ -30,8 +42,6 @@ public:
     // Also ends the solver's work `seconds` from now; 0 takes the end away.
     void setSlice(double seconds) { m_sliceEnd = seconds > 0 ? now() + seconds : 0; }
     bool stopped() const { return m_stopped; }
-    // What the clock asks to know whether the run goes on.
-    const std::function<bool()>& keepRunning() const { return m_keepRunning; }
     double remaining() const { return m_deadline - now(); }
 
     static double now()
@@ -42,6 +52,7 @@ public:
 
 private:
     std::function<bool()> m_keepRunning;
+    const std::atomic<bool>* m_halt = nullptr;
     double m_deadline;
     double m_lastAsked = 0;
     double m_sliceEnd = 0;

@@ -7,6 +7,7 @@
 
 #include "common/benchrun.h"
 #include "common/datafolder.h"
+#include "construct/completionschedule.h"
 #include "construct/completionsearch.h"
 #include "construct/finalcheck.h"
 #include "construct/modelloader.h"
@@ -221,9 +222,13 @@ TEST(CompletionSearch, AManualLessonInTheWayIsNamed)
 class StopAtSearch : public StageRun {
 public:
     using StageRun::StageRun;
-    void stageCaption(const QString& caption) override { searching = searching || caption == completionCaption(); }
+    void stageCaption(const QString& caption) override
+    {
+        searching = searching || (stopOnCaption && caption == completionCaption());
+    }
     bool keepRunning() override { return !searching; }
     bool searching = false;
+    bool stopOnCaption = true;
 };
 
 TEST(CompletionSearch, TheStopEndsTheSearch)
@@ -236,6 +241,47 @@ TEST(CompletionSearch, TheStopEndsTheSearch)
     const CompletionOutcome o = runCompletionSearch(run.context(), 600);
     EXPECT_EQ(o.answer, CompletionOutcome::Stopped);
     EXPECT_EQ(run.model.placedLessons(), before.placedLessons());
+}
+
+// The search on a thread of its own, beside the run: the run's model may
+// change meanwhile (the tries go on); waiting hands the timetable over,
+// cancelling leaves the run's model alone, and a stop ends the search.
+TEST(CompletionSchedule, TheSearchBesideTheTriesHandsItsTimetableOverIsCancelledOrStopped)
+{
+    GeneratedFolder school;
+    ASSERT_TRUE(school.make({QStringLiteral("--sections"), QStringLiteral("20"), QStringLiteral("--tightness"),
+                             QStringLiteral("0.6"), QStringLiteral("--pairs"), QStringLiteral("--activities")}));
+    enum End { Wait, Cancel, Stop };
+    for (const End end : {Wait, Cancel, Stop}) {
+        StopAtSearch run(school.db);
+        const bool stop = end == Stop;
+        run.stopOnCaption = stop;
+        RunContext& ctx = run.context();
+        CompletionSchedule schedule;
+        ASSERT_TRUE(schedule.startDue(CompletionSchedule::FirstTries));
+        schedule.start(ctx, CompletionSchedule::FirstTries, 0);
+        ASSERT_TRUE(schedule.running());
+        run.model.resetToBaseline();
+        const int before = run.model.placedLessons();
+        if (end == Cancel) {
+            schedule.cancel();
+            EXPECT_FALSE(schedule.running());
+            EXPECT_EQ(run.model.placedLessons(), before);
+            continue;
+        }
+        const CompletionOutcome o = schedule.wait(ctx);
+        EXPECT_FALSE(schedule.running());
+        if (stop) {
+            EXPECT_EQ(o.answer, CompletionOutcome::Stopped);
+            EXPECT_EQ(run.model.placedLessons(), before);
+            continue;
+        }
+        ASSERT_EQ(o.answer, CompletionOutcome::Complete);
+        EXPECT_FALSE(run.model.hasRemaining());
+        EXPECT_FALSE(findDoubleBooking(run.model));
+        EXPECT_EQ(lessonProblems(run.model, ctx.options()), QStringList());
+        EXPECT_EQ(timetableProblems(run.model), QStringList());
+    }
 }
 
 TEST(CompletionSearch, EveryPlantedFaultIsProvedAndNamed)
