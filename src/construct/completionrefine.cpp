@@ -18,8 +18,9 @@
 
 namespace {
 
-// Small searches at once, at most: two cores give the refinement about
-// twice the pace, more find too few neighbourhoods apart from each other.
+// Small searches at once, at most. On two cores both are busy nearly all
+// the time at 60 sections, and the refinement takes about two thirds of the
+// time one search at a time takes; more were not measured.
 constexpr unsigned MaxWorkers = 2;
 
 // The steps tried for a target, in turn, until one mends it.

@@ -12,6 +12,27 @@ namespace {
 
 const QString Math = QStringLiteral("رياضيات");
 
+// Writes the lessons as the search writes them (single lessons).
+void writeSingles(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
+{
+    for (const PlacedLesson& l : placed)
+        rules.placeSingle(l.assignment, l.slot);
+}
+
+// Refines the written timetable, and checks the model is whole after it:
+// nothing left to place, no double booking, nothing the validator faults.
+RefineResult refineWhole(CompletionRules& rules, std::vector<PlacedLesson>& placed,
+                         const std::vector<int>& pairsWanted, const char* name = "")
+{
+    SearchClock clock(nullptr, 10);
+    const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+    const RunModel& m = rules.model();
+    EXPECT_FALSE(m.hasRemaining()) << name;
+    EXPECT_FALSE(findDoubleBooking(m)) << name;
+    EXPECT_EQ(timetableProblems(m), QStringList()) << name;
+    return r;
+}
+
 // One section, one teacher, four lessons of a course over two days of four
 // periods, written as the search writes them; then refined.
 struct RefineCase {
@@ -49,16 +70,10 @@ TEST(CompletionRefine, BringsTheTimetableWithinTheLimitsAndNeverMakesItWorse)
         std::vector<int> pairsWanted(m.assignments.size(), 0);
         pairsWanted[a] = rules.pairsWanted(a);
         std::vector<PlacedLesson> placed = c.found;
-        for (const PlacedLesson& l : placed)
-            rules.placeSingle(l.assignment, l.slot);
-
-        SearchClock clock(nullptr, 10);
-        const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+        writeSingles(rules, placed);
+        const RefineResult r = refineWhole(rules, placed, pairsWanted, c.name);
         EXPECT_EQ(r.teacherDaysOver, c.overAfter) << c.name;
         EXPECT_EQ(r.pairsGivenUp, c.pairsGivenUpAfter) << c.name;
-        EXPECT_FALSE(m.hasRemaining()) << c.name;
-        EXPECT_FALSE(findDoubleBooking(m)) << c.name;
-        EXPECT_EQ(timetableProblems(m), QStringList()) << c.name;
         int periods = 0;
         for (const PlacedLesson& l : placed)
             periods += l.pair ? 2 : 1;
@@ -101,16 +116,11 @@ TEST(CompletionRefine, TwoDaysAroundTheTeacherMendWhatTheTeachersSectionsCannot)
     for (int p = 1; p <= 3; ++p)
         for (const auto& [assignment, day] : {std::pair{a1, 0}, {b1, 1}, {b2, 0}, {c2, 1}})
             placed.push_back(PlacedLesson{assignment, slotOf(day, p)});
-    for (const PlacedLesson& l : placed)
-        rules.placeSingle(l.assignment, l.slot);
+    writeSingles(rules, placed);
     ASSERT_TRUE(rules.teacherDayOver(0, 0));
 
-    SearchClock clock(nullptr, 10);
-    const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+    const RefineResult r = refineWhole(rules, placed, pairsWanted);
     EXPECT_EQ(r.teacherDaysOver, 0);
-    EXPECT_FALSE(m.hasRemaining());
-    EXPECT_FALSE(findDoubleBooking(m));
-    EXPECT_EQ(timetableProblems(m), QStringList());
     EXPECT_EQ(placed.size(), size_t(12));
 }
 
@@ -144,17 +154,12 @@ TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEvery
         placed.push_back(PlacedLesson{second, slotOf(0, 3)});
         placed.push_back(PlacedLesson{second, slotOf(1, 3)});
     }
-    for (const PlacedLesson& l : placed)
-        rules.placeSingle(l.assignment, l.slot);
+    writeSingles(rules, placed);
     for (int t = 0; t < teachers; ++t)
         ASSERT_TRUE(rules.teacherDayOver(t, 0));
 
-    SearchClock clock(nullptr, 10);
-    const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+    const RefineResult r = refineWhole(rules, placed, pairsWanted);
     EXPECT_EQ(r.teacherDaysOver, 0);
-    EXPECT_FALSE(m.hasRemaining());
-    EXPECT_FALSE(findDoubleBooking(m));
-    EXPECT_EQ(timetableProblems(m), QStringList());
     ASSERT_EQ(placed.size(), size_t(4 * teachers));
     for (const PlacedLesson& l : placed) {
         const Assignment& a = m.assignments[l.assignment];
