@@ -295,9 +295,10 @@ void CompletionEncoding::addTeacherLimits()
                 overTeacher.push_back(teacher);
                 overDay.push_back(day);
             }
-            // Lessons that day: the fixed ones and the placed ones.
+            // Lessons that day: the fixed ones, and the periods a placed one
+            // may take (one lesson a period, so the periods count the lessons).
             int fixed = 0;
-            std::vector<int> placed;
+            std::vector<int> periodsTaken;
             std::vector<int> busy(periods + 2, 0);   // 0: never busy, -1: fixed, else a literal
             for (int p = 1; p <= periods; ++p) {
                 const int s = slotOf(day, p);
@@ -309,14 +310,14 @@ void CompletionEncoding::addTeacherLimits()
                 const auto it = byTeacher.find({teacher, s});
                 if (it == byTeacher.end())
                     continue;
-                placed.insert(placed.end(), it->second.begin(), it->second.end());
                 const int b = m_w.newVar();
                 for (int lit : it->second)
                     m_w.clause({-lit, b});
                 busy[p] = b;
+                periodsTaken.push_back(b);
             }
-            if (int(placed.size()) + fixed > dayLimit)
-                m_w.atMost(m_w.totalizer(placed, std::max(0, dayLimit - fixed) + 1), dayLimit - fixed, -over);
+            if (int(periodsTaken.size()) + fixed > dayLimit)
+                m_w.atMost(m_w.totalizer(periodsTaken, std::max(0, dayLimit - fixed) + 1), dayLimit - fixed, -over);
             // No run longer than the limit: every window of limit + 1 periods has a free one.
             const int window = runLimit + 1;
             for (int first = 1; first + window - 1 <= periods; ++first) {
