@@ -63,10 +63,10 @@ void CompletionEncoding::build()
         addTeacherLimits();
 }
 
-void CompletionEncoding::addSoftLimits()
+void CompletionEncoding::addSoftLimits(const std::vector<bool>& teachers)
 {
     if (!m_limitsAdded)
-        addTeacherLimits();
+        addTeacherLimits(teachers);
 }
 
 void CompletionEncoding::addLessons(int assignment)
@@ -262,7 +262,7 @@ void CompletionEncoding::addOccupancy()
     slack(byTeacher, teacherNeed, teacherCounts);
 }
 
-void CompletionEncoding::addTeacherLimits()
+void CompletionEncoding::addTeacherLimits(const std::vector<bool>& teachers)
 {
     m_limitsAdded = true;
     // Per teacher and slot, the literals that put a lesson there.
@@ -281,6 +281,8 @@ void CompletionEncoding::addTeacherLimits()
     const bool hard = m_rules.limitsHard();
     const int periods = m_model.maxClass;
     for (const auto& [teacher, days] : daysOf) {
+        if (!teachers.empty() && !teachers[teacher])
+            continue;
         const int dayLimit = m_rules.dayLimit(teacher);
         const int runLimit = m_rules.runLimit(teacher);
         for (const int day : days) {

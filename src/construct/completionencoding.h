@@ -73,7 +73,8 @@ public:
     // The teachers' soft limits, added once a timetable is found (strict
     // limits and the diagnosis have them from the start): a first answer
     // comes faster without them.
-    void addSoftLimits();
+    // `teachers` (by index; all when empty): only theirs.
+    void addSoftLimits(const std::vector<bool>& teachers = {});
 
     std::vector<Lesson> lessons;
     std::vector<int> pairsGivenUp;   // one literal per pair the pair stage would try
@@ -92,7 +93,7 @@ private:
     void addOccupancy();
     // The lessons of the assignment in its section that day that are not searched.
     int lessonsStaying(const Assignment& a, int day) const;
-    void addTeacherLimits();
+    void addTeacherLimits(const std::vector<bool>& teachers = {});
 
     CnfWriter& m_w;
     const RunModel& m_model;

@@ -145,32 +145,44 @@ bool allStand(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
     return std::all_of(placed.begin(), placed.end(), [&rules](const PlacedLesson& l) { return rules.stands(l); });
 }
 
-// The whole school on the prepared model, started from the try's placement
-// when there is one. A timetable with every pair the pair stage would try,
-// first (with `pairsFirst`): with the solver's own settings it comes about as
-// fast as one without them (0.05 to 0.5 s at 60 sections). A school without
-// such a timetable, or one that does not give it within its share of the
-// time, is asked the exact question, whether there is any timetable at all,
-// and its pairs are mended after. It takes at most `seconds`; `placed` gets
-// the answer's lessons.
+// What a whole-school solve starts from and asks first.
+struct WholeSchoolAsk {
+    const RunModel* startFrom = nullptr;   // a placement the answer stays close to
+    bool everyPair = true;                 // every pair the pair stage would try
+    std::vector<bool> withinLimits;        // teachers (by index) held within their limits
+};
+
+// The whole school on the prepared model, started from `ask.startFrom`
+// when there is one. First a timetable with every pair the pair stage would
+// try (and the teachers named within their limits): with the solver's own
+// settings it comes about as fast as one without them (0.05 to 0.5 s at 60
+// sections). A school without such a timetable, or one that does not give it
+// within its share of the time, is asked the exact question, whether there
+// is any timetable at all, and its pairs are mended after. It takes at most
+// `seconds`; `placed` gets the answer's lessons.
 int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, double seconds,
-                     const RunModel* tried, bool pairsFirst, std::vector<PlacedLesson>& placed)
+                     const WholeSchoolAsk& ask, std::vector<PlacedLesson>& placed)
 {
     const double end = SearchClock::now() + seconds;
     Completion c(m, options, clock);
     if (c.aborted())
         return 0;
     CompletionEncoding& e = c.encoding();
-    if (tried)
-        c.prefer(tryPlacement(*tried, e));
-    std::vector<int> everyPair;
-    if (pairsFirst)
+    if (ask.startFrom)
+        c.prefer(tryPlacement(*ask.startFrom, e));
+    std::vector<int> first;
+    if (ask.everyPair)
         for (int givenUp : e.pairsGivenUp)
-            everyPair.push_back(-givenUp);
+            first.push_back(-givenUp);
+    if (!ask.withinLimits.empty()) {
+        e.addSoftLimits(ask.withinLimits);
+        for (int over : e.daysOver)
+            first.push_back(-over);
+    }
     int answer = 0;
-    if (!everyPair.empty()) {
+    if (!first.empty()) {
         clock.setSlice(seconds * PairsShare);
-        answer = c.solve(everyPair);
+        answer = c.solve(first);
     }
     if (answer != SolverAnswer::Satisfiable && !clock.stopped() && SearchClock::now() < end) {
         clock.setSlice(end - SearchClock::now());
@@ -240,7 +252,9 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         pairsWanted[a] = rules.pairsWanted(a);
 
     std::vector<PlacedLesson> placed;
-    const int answer = solveWholeSchool(m, start.options, clock, clock.remaining(), &start.tried, true, placed);
+    WholeSchoolAsk first;
+    first.startFrom = &start.tried;
+    const int answer = solveWholeSchool(m, start.options, clock, clock.remaining(), first, placed);
     if (answer != SolverAnswer::Satisfiable) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
@@ -263,14 +277,29 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         return end(CompletionOutcome::Invalid);
     RefineResult refined = refine(rules, placed, pairsWanted, clock);
 
-    // The days the small searches leave over depend much on where the first
-    // answer lands: a second answer, from the solver's own start rather than
-    // the try's, gets the same mending, and the better timetable stays.
+    // The days the small searches leave over are mostly of teachers whose
+    // limits leave them no period to spare: the week holds as many lessons as
+    // the periods they may take within the limits, so no neighbourhood mends
+    // such a day without making something else worse. A second answer, from
+    // the timetable as it stands, holds those teachers within their limits
+    // (and every pair, when all are held), gets the same mending, and the
+    // better timetable stays. (A school of 30 sections kept a day over after
+    // 1.1 s with a second answer from the solver's own start; this one takes
+    // 0.5 s and keeps none; one of 72 sections, 3.4 s and a day against 2.5 s
+    // and none.)
     if (refined.teacherDaysOver > 0 && !clock.stopped()) {
+        WholeSchoolAsk ask;
+        const RunModel current = m;
+        ask.startFrom = &current;
+        ask.everyPair = refined.pairsGivenUp == 0;
+        ask.withinLimits.assign(m.teachers.size(), false);
+        for (int t = 0; t < int(m.teachers.size()); ++t)
+            for (int d = 0; d < m.maxDay; ++d)
+                if (rules.teacherDayOver(t, d))
+                    ask.withinLimits[t] = true;
         liftAll(rules, placed);
         std::vector<PlacedLesson> second;
-        const int again =
-            solveWholeSchool(m, start.options, clock, RetrySeconds, nullptr, refined.pairsGivenUp == 0, second);
+        const int again = solveWholeSchool(m, start.options, clock, RetrySeconds, ask, second);
         bool better = false;
         if (again == SolverAnswer::Satisfiable) {
             placeAll(rules, second);
