@@ -197,18 +197,15 @@ int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock
     return answer;
 }
 
-// The teachers' limits, then (the rest of a second) the pairs; the days
-// still over get a second of their own. A stop keeps the complete
-// timetable: every small search that ends early puts its lessons back.
+// For a second at most: the teachers' limits, then the pairs (`daysOnly`:
+// the days over alone, traded for fewer when none can be mended by itself).
+// A stop keeps the complete timetable: every small search that ends early
+// puts its lessons back.
 RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-                    SearchClock& clock)
+                    SearchClock& clock, bool daysOnly = false)
 {
     clock.setSlice(QualitySeconds);
-    RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock);
-    if (refined.teacherDaysOver > 0) {
-        clock.setSlice(QualitySeconds);
-        refined = refineTimetable(rules, placed, pairsWanted, clock, true);
-    }
+    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock, daysOnly);
     clock.setSlice(0);
     return refined;
 }
@@ -317,6 +314,9 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         if (!better)
             placeAll(rules, placed);
     }
+    // Days still over: a second of their own.
+    if (refined.teacherDaysOver > 0 && !clock.stopped())
+        refined = refine(rules, placed, pairsWanted, clock, true);
     out.pairsGivenUp = refined.pairsGivenUp;
     out.teacherDaysOver = refined.teacherDaysOver;
     if (start.handTable)
