@@ -57,10 +57,11 @@ public:
     CompletionEncoding& encoding() { return m_encoding; }
     CompletionRules& rules() { return m_rules; }
 
-    // The first solve starts from these values (forced for a short while:
+    // The first solve starts from these values (forced for `conflicts`:
     // forced phases kept longer would stop the solver's own phase saving).
-    void prefer(const std::vector<bool>& wanted)
+    void prefer(const std::vector<bool>& wanted, int conflicts = ForcedConflicts)
     {
+        m_forcedConflicts = conflicts;
         for (size_t i = 0; i < m_encoding.lessons.size(); ++i)
             m_solver.phase(wanted[i] ? m_encoding.lessons[i].var : -m_encoding.lessons[i].var);
         m_forced = true;
@@ -78,7 +79,7 @@ public:
         };
         int answer = 0;
         if (m_forced) {
-            m_solver.limit("conflicts", ForcedConflicts);
+            m_solver.limit("conflicts", m_forcedConflicts);
             answer = run();
             for (const CompletionEncoding::Lesson& l : m_encoding.lessons)
                 m_solver.unphase(l.var);
@@ -98,6 +99,10 @@ public:
     // the solver near it: 300 instead of 2000 took the first answer at 60
     // sections from 1 to 5 s down to about 0.5 s.
     static constexpr int ForcedConflicts = 300;
+    // A second answer starts from a complete timetable and is to stay near
+    // it: with 3000 it left 5 to 10 teacher-days to mend where 300 left up
+    // to 80 (60 sections), and came as fast.
+    static constexpr int StayNearConflicts = 3000;
     static constexpr int AllPairs = 1 << 20;
     std::vector<bool> best;
 
@@ -105,6 +110,7 @@ private:
     CompletionRules m_rules;
     SearchClock& m_clock;
     bool m_forced = false;
+    int m_forcedConflicts = ForcedConflicts;
     ClockTerminator m_terminator;
     CaDiCaL::Solver m_solver;
     CnfWriter m_writer;
@@ -148,6 +154,7 @@ bool allStand(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
 // What a whole-school solve starts from and asks first.
 struct WholeSchoolAsk {
     const RunModel* startFrom = nullptr;   // a placement the answer stays close to
+    bool stayNear = false;                 // startFrom is a whole timetable: keep to it longer
     bool everyPair = true;                 // every pair the pair stage would try
     std::vector<bool> withinLimits;        // teachers (by index) held within their limits
 };
@@ -169,7 +176,8 @@ int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock
         return 0;
     CompletionEncoding& e = c.encoding();
     if (ask.startFrom)
-        c.prefer(tryPlacement(*ask.startFrom, e));
+        c.prefer(tryPlacement(*ask.startFrom, e),
+                 ask.stayNear ? Completion::StayNearConflicts : Completion::ForcedConflicts);
     std::vector<int> first;
     if (ask.everyPair)
         for (int givenUp : e.pairsGivenUp)
@@ -288,6 +296,7 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         WholeSchoolAsk ask;
         const RunModel current = m;
         ask.startFrom = &current;
+        ask.stayNear = true;
         ask.everyPair = refined.pairsGivenUp == 0;
         ask.withinLimits.assign(m.teachers.size(), false);
         for (int t = 0; t < int(m.teachers.size()); ++t)
