@@ -136,9 +136,10 @@ public:
         for (unsigned w = 0; w < workers; ++w)
             m_workers.push_back(
                 std::make_unique<Worker>(m_rules, m_log, m_mutex, m_answered, m_halt, m_pairsWanted.size()));
-        bool better = round();
-        while (m_daysOnly && better && !m_clock.expired())
+        bool better = true;
+        while (better && !m_clock.expired()) {
             better = round();
+        }
         m_halt = true;
         m_workers.clear();
         m_result.teacherDaysOver = int(overDays().size());

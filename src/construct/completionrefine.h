@@ -28,11 +28,6 @@ struct RefineResult {
 // of the model of its own; the model here takes every change, checked
 // again, one at a time. `placed` holds the search's lessons in and out.
 // Activities, manual lessons and everything else stays.
-//
-// Each target has one turn through its neighbourhoods: a day none of them
-// mends is better left to a new answer for the whole school (at 60 sections
-// further turns took 0.15 to 0.4 s and seldom mended one). `daysOnly`: the
-// teacher-days alone, no pair, turn after turn while any is mended, the last
-// neighbourhood also trading a day for fewer over.
+// `daysOnly`: the teacher-days alone, no pair.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
                              const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false);
