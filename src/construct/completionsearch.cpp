@@ -47,6 +47,11 @@ public:
         m_writer.setPairwiseUpTo(AllPairs);
         m_solver.connect_terminator(&m_terminator);
         tuneForTimetables(m_solver);
+        // An answer for the whole school takes a few thousand conflicts:
+        // learnt clauses thinned out 30 times less often took the first
+        // answer at 60 sections from 0.30 to 0.23 s in the median and the
+        // slowest of 30 from 0.59 to 0.28 s (at tightness 0.3, 0.10 to 0.06 s).
+        m_solver.set("reduceint", 10000);
         m_encoding.setAbort([&clock] { return clock.expired(); });
         m_encoding.build();
     }
