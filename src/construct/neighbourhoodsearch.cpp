@@ -47,8 +47,11 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
     CaDiCaL::Solver solver;
     tuneForTimetables(solver);
     // A small search needs few conflicts: without the stable phases it ends
-    // sooner (at 60 sections the mending took about a fifth less time).
+    // sooner (at 60 sections the mending took about a fifth less time), and
+    // sooner still when it tries a lesson in before it tries it out (about a
+    // third less again, and fewer days left for a second answer).
     solver.set("stabilize", 0);
+    solver.set("phase", 1);
     HaltTerminator terminator(halt);
     solver.connect_terminator(&terminator);
     CnfWriter writer(solver);
