@@ -46,17 +46,21 @@ void CompletionEncoding::build()
         m_assignments.push_back(i);
     }
     assignmentsSearched = int(m_assignments.size());
+    auto abort = [this] {
+        m_aborted = m_aborted || (m_abort && m_abort());
+        return m_aborted;
+    };
     for (int i : m_assignments) {
-        if (m_abort && m_abort()) {
-            m_aborted = true;
+        if (abort())
             return;
-        }
         const Assignment& a = m_model.assignments[i];
         const int pairs = m_rules.pairsWanted(i);
         lessonsToPlace += a.need();
         addLessons(i);
         addAssignmentCounts(i, pairs);
     }
+    if (abort())
+        return;
     addOccupancy();
     // Limits that are not strict are no condition of the diagnosis.
     if (m_rules.limitsHard())
