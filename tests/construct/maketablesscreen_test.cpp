@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -10,15 +12,19 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include "common/benchrun.h"
 #include "common/control.h"
 #include "common/datafolder.h"
 #include "common/schoolfixture.h"
 #include "common/scriptedmessages.h"
+#include "construct/completionsearch.h"
 #include "construct/failurereport.h"
 #include "construct/ui/maketablesscreen.h"
 #include "common/resulttables.h"
 #include "screenwait.h"
 #include "store/database.h"
+#include "store/datafiles.h"
+#include "store/programvalues.h"
 
 namespace {
 
@@ -198,6 +204,32 @@ TEST(MakeTablesScreen, NoTimetableAtAllShowsWhyInsteadOfTheFailureQuestion)
     EXPECT_TRUE(control<QPushButton>(screen, "THINKING")->isEnabled());
 }
 
+// A generated school the tries do not finish: the completion search, on
+// threads of its own beside the run's, completes it, and the screen ends
+// with the success message and whole tables.
+TEST(MakeTablesScreen, ASchoolTheTriesDoNotFinishIsCompletedByTheSearch)
+{
+    QTemporaryDir dir;
+    const QString school = QDir(dir.path()).filePath(QStringLiteral("school"));
+    ASSERT_EQ(runBench({QStringLiteral("generate"), school, QStringLiteral("--sections"), QStringLiteral("10"),
+                        QStringLiteral("--tightness"), QStringLiteral("0.6"), QStringLiteral("--pairs"),
+                        QStringLiteral("--activities"), QStringLiteral("--breaks"), QStringLiteral("--seed"),
+                        QStringLiteral("2")}),
+              0);
+    setProgramFolder(school);
+    Database db;
+    ASSERT_FALSE(openMainFile(db).failed());
+    ASSERT_FALSE(loadProgramValues(db).failed());
+
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+    control<QCheckBox>(screen, "CHECK_ALARM")->setChecked(false);
+    ASSERT_TRUE(clickAndWait(screen, "THINKING"));
+    EXPECT_EQ(messages.shown, QStringList{successText()});
+    EXPECT_EQ(control<QLabel>(screen, "LEVEL_NAME")->text(), completionCaption());
+    EXPECT_EQ(resultTableProblems(db), QStringList());
+    EXPECT_EQ(control<QListWidget>(screen, "DIAGNOSIS_LIST")->count(), 0);
+}
 
 // An endless run (a lesson with no allowed slot) works on the worker thread
 // while the window stays free; each way of ending it leaves whole tables.
