@@ -364,8 +364,9 @@ private:
     }
 
     // Writes a found placement into the master model, the placed lessons
-    // and the log the replicas follow, once its lessons pass their tests on
-    // the master too (they did on the replica).
+    // and the log the replicas follow, once its lessons pass their stage's
+    // test there (the one place a found placement is tested); else the
+    // master stays as it was and the step counts as failed.
     bool accept(const std::vector<PlacedLesson>& lifted, const std::vector<PlacedLesson>& found)
     {
         const TimetableChange change{lifted, found};

@@ -1,12 +1,14 @@
 #include "construct/neighbourhoodsearch.h"
 
-#include <algorithm>
 #include <cadical.hpp>
+#include <limits>
 #include <set>
 
 #include "construct/cardinality.h"
+#include "construct/clockterminator.h"
 #include "construct/completionencoding.h"
 #include "construct/runmodel.h"
+#include "construct/searchclock.h"
 #include "core/slot.h"
 
 namespace {
@@ -14,15 +16,6 @@ namespace {
 // Enough for most neighbourhoods that have a better placement (their answers
 // come within a few hundred conflicts); one without gives way quickly.
 constexpr int NeighbourhoodConflicts = 2000;
-
-class HaltTerminator : public CaDiCaL::Terminator {
-public:
-    explicit HaltTerminator(const std::atomic<bool>& halt) : m_halt(halt) {}
-    bool terminate() override { return m_halt.load(std::memory_order_relaxed); }
-
-private:
-    const std::atomic<bool>& m_halt;
-};
 
 // The teacher-days over the limits among the teachers of the lessons.
 std::set<std::pair<int, int>> daysOverOf(const CompletionRules& rules, const std::vector<PlacedLesson>& lessons)
@@ -52,7 +45,9 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
     // third less again, and fewer days left for a second answer).
     solver.set("stabilize", 0);
     solver.set("phase", 1);
-    HaltTerminator terminator(halt);
+    // The refinement's own clock decides when to halt.
+    SearchClock clock(halt, std::numeric_limits<double>::infinity());
+    ClockTerminator terminator(clock);
     solver.connect_terminator(&terminator);
     CnfWriter writer(solver);
     CompletionEncoding e(writer, rules.model(), rules, false);
@@ -61,7 +56,7 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
     const MendTarget& target = n.target;
     const bool dayTarget = target.assignment < 0;
     for (const MendAsk ask : n.asks) {
-        if (halt.load())
+        if (clock.expired())
             return false;
         const bool every = ask == MendAsk::Every;
         // No teacher-day over the limits that was not before, the target's
@@ -120,20 +115,10 @@ bool searchNeighbourhood(CompletionRules& rules, const Neighbourhood& n, size_t 
         rules.lift(l);
     }
     found.clear();
-    bool valid = false;
-    if (solve(rules, n, overBefore, pairsBefore, halt, found)) {
-        for (const PlacedLesson& l : found)
-            rules.place(l);
-        valid = std::all_of(found.begin(), found.end(), [&rules](const PlacedLesson& l) { return rules.stands(l); })
-            && !rules.model().hasRemaining();
-        for (const PlacedLesson& l : found)
-            rules.lift(l);
-    }
+    const bool solved = solve(rules, n, overBefore, pairsBefore, halt, found);
     for (const PlacedLesson& l : n.lifted)
         rules.place(l);
-    if (!valid)
-        found.clear();
-    return valid;
+    return solved;
 }
 
 ModelReplica::ModelReplica(const CompletionRules& master)
