@@ -29,11 +29,12 @@ struct Step {
     int otherDay = -1;
 };
 
-// A neighbourhood in search: its target's index and the sections and
-// teachers it may change (no other search may touch them meanwhile).
+// A neighbourhood in search: its target's index, the neighbourhood, and
+// the sections and teachers it may change (no other search may touch them
+// meanwhile).
 struct InFlight {
     size_t target = 0;
-    std::vector<PlacedLesson> lifted;
+    Neighbourhood neighbourhood;
     std::set<int> sections;
     std::set<int> teachers;
 };
@@ -59,21 +60,20 @@ public:
         m_thread.join();
     }
 
-    bool idle() const { return !m_busy; }
-    // Called with the mutex held.
-    void start(Neighbourhood n, size_t flight)
+    // The neighbourhood in search, if any. These are called with the mutex held.
+    const InFlight* flight() const { return m_busy ? &m_flight : nullptr; }
+    void start(InFlight flight)
     {
-        m_task = std::move(n);
-        m_flight = flight;
+        m_flight = std::move(flight);
         m_busy = true;
         m_done = false;
         m_wake.notify_one();
     }
     bool done() const { return m_busy && m_done; }
-    // The answer of the last search (mutex held); the worker is idle after.
-    bool take(size_t& flight, std::vector<PlacedLesson>& found)
+    // The answer of the last search; the worker is idle after.
+    bool take(InFlight& flight, std::vector<PlacedLesson>& found)
     {
-        flight = m_flight;
+        flight = std::move(m_flight);
         found = std::move(m_found);
         m_busy = false;
         return m_success;
@@ -94,7 +94,8 @@ private:
             for (const TimetableChange* c : todo)
                 m_replica.apply(*c);
             std::vector<PlacedLesson> found;
-            const bool success = searchNeighbourhood(m_replica.rules(), m_task, m_assignments, m_halt, found);
+            const bool success =
+                searchNeighbourhood(m_replica.rules(), m_flight.neighbourhood, m_assignments, m_halt, found);
             lock.lock();
             m_found = std::move(found);
             m_success = success;
@@ -111,8 +112,7 @@ private:
     const std::atomic<bool>& m_halt;
     const size_t m_assignments;
     size_t m_applied = 0;
-    Neighbourhood m_task;
-    size_t m_flight = 0;
+    InFlight m_flight;
     std::vector<PlacedLesson> m_found;
     bool m_success = false;
     bool m_busy = false;
@@ -158,44 +158,39 @@ private:
         m_targets = targets();
         m_next.assign(m_targets.size(), 0);
         m_flying.assign(m_targets.size(), false);
-        std::vector<InFlight> flights;
         bool better = false;
         std::unique_lock lock(m_mutex);
         for (;;) {
             if (!m_clock.expired()) {
                 for (auto& w : m_workers)
-                    if (w->idle())
-                        dispatch(*w, flights);
+                    if (!w->flight())
+                        dispatch(*w);
             } else {
                 m_halt = true;
             }
-            if (flights.empty())
+            if (std::none_of(m_workers.begin(), m_workers.end(), [](const auto& w) { return w->flight(); }))
                 break;
             m_answered.wait_for(lock, std::chrono::milliseconds(5));
             for (auto& w : m_workers) {
                 if (!w->done())
                     continue;
-                size_t flight = 0;
+                InFlight f;
                 std::vector<PlacedLesson> found;
-                const bool success = w->take(flight, found);
-                InFlight f = std::move(flights[flight]);
-                flights[flight].target = SIZE_MAX;
+                const bool success = w->take(f, found);
                 m_flying[f.target] = false;
-                if (success && accept(f.lifted, found)) {
+                if (success && accept(f.neighbourhood.lifted, found)) {
                     better = true;
                     ++m_result.improved;
                     m_next[f.target] = SIZE_MAX;
                 }
             }
-            while (!flights.empty() && flights.back().target == SIZE_MAX)
-                flights.pop_back();
         }
         return better;
     }
 
     // Starts the first target's next step whose neighbourhood lies apart
     // from those in search.
-    void dispatch(Worker& w, std::vector<InFlight>& flights)
+    void dispatch(Worker& w)
     {
         for (size_t t = 0; t < m_targets.size(); ++t) {
             if (m_flying[t] || m_next[t] == SIZE_MAX)
@@ -206,7 +201,9 @@ private:
                 continue;
             }
             const Step step = steps[m_next[t]];
-            Neighbourhood n;
+            InFlight f;
+            f.target = t;
+            Neighbourhood& n = f.neighbourhood;
             n.target = m_targets[t];
             n.asks = step.kind == Step::WideFewer ? std::vector<MendAsk>{MendAsk::Fewer}
                      : step.kind == Step::TwoDays ? std::vector<MendAsk>{MendAsk::Target}
@@ -214,31 +211,23 @@ private:
             const std::vector<bool> in = step.kind == Step::TwoDays
                                              ? daysNeighbourhood(n.target.teacher, n.target.day, step.otherDay)
                                              : teacherNeighbourhood(n.target, step.kind != Step::Narrow);
-            InFlight f;
-            f.target = t;
             for (size_t i = 0; i < m_placed.size(); ++i)
                 if (in[i]) {
-                    f.lifted.push_back(m_placed[i]);
+                    n.lifted.push_back(m_placed[i]);
                     const Assignment& a = m_model.assignments[m_placed[i].assignment];
                     f.sections.insert(a.section);
                     f.teachers.insert(a.teacher);
                 }
-            const bool apart = std::none_of(flights.begin(), flights.end(), [&f](const InFlight& o) {
-                return o.target != SIZE_MAX && (meet(o.sections, f.sections) || meet(o.teachers, f.teachers));
+            const bool apart = std::none_of(m_workers.begin(), m_workers.end(), [&f](const auto& other) {
+                const InFlight* o = other->flight();
+                return o && (meet(o->sections, f.sections) || meet(o->teachers, f.teachers));
             });
             if (!apart)
                 continue;
-            n.lifted = f.lifted;
             ++m_next[t];
             m_flying[t] = true;
             ++m_result.neighbourhoods;
-            size_t slot = 0;
-            while (slot < flights.size() && flights[slot].target != SIZE_MAX)
-                ++slot;
-            if (slot == flights.size())
-                flights.emplace_back();
-            flights[slot] = std::move(f);
-            w.start(std::move(n), slot);
+            w.start(std::move(f));
             return;
         }
     }
