@@ -287,10 +287,11 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         return end(CompletionOutcome::Invalid);
     RefineResult refined = refine(rules, placed, pairsWanted, clock);
 
-    // The days the small searches leave over are mostly of teachers whose
-    // limits leave them no period to spare: the week holds as many lessons as
-    // the periods they may take within the limits, so no neighbourhood mends
-    // such a day without making something else worse. A second answer, from
+    // The days the small searches leave over are of teachers with little
+    // room within their limits (one had exactly as many periods within them
+    // as lessons, another three to spare): every neighbourhood around them
+    // proves that the day cannot be mended without making something else
+    // worse. A second answer, from
     // the timetable as it stands, holds those teachers within their limits
     // (and every pair, when all are held), gets the same mending, and the
     // better timetable stays. (A school of 30 sections kept a day over after
