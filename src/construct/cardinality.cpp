@@ -26,7 +26,7 @@ void CnfWriter::clause(std::initializer_list<int> lits)
     m_solver.add(0);
 }
 
-void CnfWriter::atMostOne(const std::vector<int>& lits, int guard)
+void CnfWriter::atMostOne(std::span<const int> lits, int guard)
 {
     const int n = int(lits.size());
     if (n < 2)
@@ -58,7 +58,7 @@ void CnfWriter::atMostOne(const std::vector<int>& lits, int guard)
     }
 }
 
-std::vector<int> CnfWriter::merge(const std::vector<int>& a, const std::vector<int>& b, int cap)
+std::vector<int> CnfWriter::merge(std::span<const int> a, std::span<const int> b, int cap)
 {
     const int na = int(a.size());
     const int nb = int(b.size());
@@ -91,13 +91,27 @@ std::vector<int> CnfWriter::merge(const std::vector<int>& a, const std::vector<i
     return out;
 }
 
-std::vector<int> CnfWriter::totalizer(const std::vector<int>& lits, int cap)
+std::vector<int> CnfWriter::totalizer(std::span<const int> lits, int cap)
 {
-    std::vector<std::vector<int>> single;
-    single.reserve(lits.size());
-    for (int l : lits)
-        single.push_back({l});
-    return sum(single, cap);
+    if (lits.empty() || cap <= 0)
+        return {};
+    if (lits.size() == 1)
+        return {lits[0]};
+    std::span<const int> left = lits.first(lits.size() / 2);
+    std::span<const int> right = lits.subspan(lits.size() / 2);
+    // The halves as in sum(), the right one numbered first; a single
+    // literal is its own count.
+    std::vector<int> leftCount;
+    std::vector<int> rightCount;
+    if (right.size() > 1) {
+        rightCount = totalizer(right, cap);
+        right = rightCount;
+    }
+    if (left.size() > 1) {
+        leftCount = totalizer(left, cap);
+        left = leftCount;
+    }
+    return merge(left, right, cap);
 }
 
 std::vector<int> CnfWriter::sum(const std::vector<std::vector<int>>& counts, int cap)
@@ -114,7 +128,11 @@ std::vector<int> CnfWriter::sum(const std::vector<std::vector<int>>& counts, siz
         return std::vector<int>(c.begin(), c.begin() + std::min<long>(cap, long(c.size())));
     }
     const size_t half = first + (last - first) / 2;
-    return merge(sum(counts, first, half, cap), sum(counts, half, last, cap), cap);
+    // The right half's variables first (the order every stored measurement
+    // of the search was taken with), the left half's after.
+    const std::vector<int> right = sum(counts, half, last, cap);
+    const std::vector<int> left = sum(counts, first, half, cap);
+    return merge(left, right, cap);
 }
 
 void CnfWriter::atMost(const std::vector<int>& counted, int k, int guard)

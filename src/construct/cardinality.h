@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace CaDiCaL {
@@ -34,13 +35,13 @@ public:
     // At most one of `lits` is true (a ladder of auxiliary variables above
     // pairwiseUpTo literals, pairs below). With guard != 0 the constraint
     // holds only while guard is true.
-    void atMostOne(const std::vector<int>& lits, int guard = 0);
+    void atMostOne(std::span<const int> lits, int guard = 0);
     void setPairwiseUpTo(int n) { m_pairwiseUpTo = n; }
 
     // A totalizer over `lits`, cut at `cap` outputs: out[i] (i = 0 .. cap - 1)
     // is true exactly when at least i + 1 of the literals are true. A literal
     // may stand in `lits` more than once (it then counts that many times).
-    std::vector<int> totalizer(const std::vector<int>& lits, int cap);
+    std::vector<int> totalizer(std::span<const int> lits, int cap);
     // A totalizer over counts that are totalizers' outputs themselves.
     std::vector<int> sum(const std::vector<std::vector<int>>& counts, int cap);
 
@@ -52,7 +53,7 @@ public:
     CaDiCaL::Solver& solver() { return m_solver; }
 
 private:
-    std::vector<int> merge(const std::vector<int>& a, const std::vector<int>& b, int cap);
+    std::vector<int> merge(std::span<const int> a, std::span<const int> b, int cap);
     std::vector<int> sum(const std::vector<std::vector<int>>& counts, size_t first, size_t last, int cap);
 
     CaDiCaL::Solver& m_solver;

@@ -1,13 +1,58 @@
 #include "construct/completionencoding.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "construct/cardinality.h"
 #include "construct/completionrules.h"
 #include "construct/runmodel.h"
 #include "core/slot.h"
+
+namespace {
+
+// The lesson literals that take each slot of each owner (a section or a
+// teacher), in the order of the lessons: owner by owner, slot by slot.
+class SlotGroups {
+public:
+    enum Owner { Section, Teacher };
+
+    SlotGroups(const RunModel& model, const std::vector<CompletionEncoding::Lesson>& lessons, Owner owner)
+        : m_owners(owner == Section ? model.sections.size() : model.teachers.size())
+    {
+        m_start.assign(m_owners * RunModel::SlotStride + 1, 0);
+        auto eachKey = [&](auto use) {
+            for (const CompletionEncoding::Lesson& l : lessons) {
+                const Assignment& a = model.assignments[l.assignment];
+                const int base = (owner == Section ? a.section : a.teacher) * RunModel::SlotStride;
+                for (int s = l.slot; s <= l.slot + (l.pair ? 1 : 0); ++s)
+                    use(base + s, l.var);
+            }
+        };
+        eachKey([this](int key, int) { ++m_start[key + 1]; });
+        for (size_t k = 1; k < m_start.size(); ++k)
+            m_start[k] += m_start[k - 1];
+        m_lits.resize(m_start.back());
+        std::vector<int> next(m_start.begin(), m_start.end() - 1);
+        eachKey([&](int key, int var) { m_lits[next[key]++] = var; });
+    }
+
+    size_t owners() const { return m_owners; }
+    std::span<const int> at(int owner, int slot) const
+    {
+        const int key = owner * RunModel::SlotStride + slot;
+        return {m_lits.data() + m_start[key], size_t(m_start[key + 1] - m_start[key])};
+    }
+
+private:
+    size_t m_owners;
+    std::vector<int> m_start;
+    std::vector<int> m_lits;
+};
+
+}  // namespace
 
 CompletionEncoding::CompletionEncoding(CnfWriter& writer, const RunModel& model, const CompletionRules& rules,
                                        bool diagnose)
@@ -112,7 +157,9 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
     const Assignment& a = m_model.assignments[assignment];
     const int need = a.need();
     std::vector<int> pairStarts;
-    std::map<int, std::vector<int>> byDay;
+    // Per day (those with a lesson that may stand there, in order): the
+    // lesson literals, a pair's twice.
+    std::array<std::vector<int>, Slot::DaysMax> byDay;
     for (int li : m_lessonsOf[assignment]) {
         const Lesson& l = lessons[li];
         const int copies = l.pair ? 2 : 1;
@@ -121,12 +168,16 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
         if (l.pair)
             pairStarts.push_back(l.var);
     }
+    std::vector<int> days;
+    for (int day = 0; day < Slot::DaysMax; ++day)
+        if (!byDay[day].empty())
+            days.push_back(day);
     // Room for the lessons each day: the per-day maximum of the course in
     // the section, less the lessons of the assignment that stay where they
     // are that day.
-    std::map<int, int> room;
+    std::array<int, Slot::DaysMax> room{};
     int roomInWeek = 0;
-    for (const auto& [day, lits] : byDay) {
+    for (const int day : days) {
         room[day] = std::max(0, a.classMaxInDay - lessonsStaying(a, day));
         roomInWeek += room[day];
     }
@@ -134,10 +185,10 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
     // exactly, unless the diagnosis takes the count away. (A day's count
     // stops at need + 1: a day with more is over the week already; and at
     // its room + 1 where the room is kept.)
-    std::map<int, std::vector<int>> dayCount;
+    std::array<std::vector<int>, Slot::DaysMax> dayCount;
     std::vector<std::vector<int>> counts;
-    for (const auto& [day, lits] : byDay) {
-        dayCount[day] = m_w.totalizer(lits, m_diagnose ? need + 1 : std::min(need, room[day]) + 1);
+    for (const int day : days) {
+        dayCount[day] = m_w.totalizer(byDay[day], m_diagnose ? need + 1 : std::min(need, room[day]) + 1);
         counts.push_back(dayCount[day]);
     }
     const std::vector<int> total = m_w.sum(counts, need + 1);
@@ -170,8 +221,8 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
 
     // The room each day.
     const int dayGuard = m_diagnose ? groupLiteral(ConditionGroup::DayMaximum, -1, -1, -1, assignment) : 0;
-    for (const auto& [day, count] : dayCount)
-        m_w.atMost(count, room[day], dayGuard);
+    for (const int day : days)
+        m_w.atMost(dayCount[day], room[day], dayGuard);
     // Implied: with at most the maximum on each other day, a day must hold
     // the rest (so the solver sees at once that the lessons go one a day).
     int impliedGuard = 0;
@@ -179,10 +230,10 @@ void CompletionEncoding::addAssignmentCounts(int assignment, int pairs)
         impliedGuard = m_w.newVar();
         m_w.clause({impliedGuard, -countGuard, -dayGuard});
     }
-    for (const auto& [day, count] : dayCount) {
+    for (const int day : days) {
         const int least = need - (roomInWeek - room[day]);
         if (least > 0)
-            m_w.atLeast(count, least, impliedGuard);
+            m_w.atLeast(dayCount[day], least, impliedGuard);
     }
 }
 
@@ -198,19 +249,12 @@ int CompletionEncoding::lessonsStaying(const Assignment& a, int day) const
 
 void CompletionEncoding::addOccupancy()
 {
-    std::map<std::pair<int, int>, std::vector<int>> bySection;
-    std::map<std::pair<int, int>, std::vector<int>> byTeacher;
-    for (const Lesson& l : lessons) {
-        const Assignment& a = m_model.assignments[l.assignment];
-        for (int s = l.slot; s <= l.slot + (l.pair ? 1 : 0); ++s) {
-            bySection[{a.section, s}].push_back(l.var);
-            byTeacher[{a.teacher, s}].push_back(l.var);
-        }
-    }
-    for (const auto& [key, lits] : bySection)
-        m_w.atMostOne(lits);
-    for (const auto& [key, lits] : byTeacher)
-        m_w.atMostOne(lits);
+    const SlotGroups bySection(m_model, lessons, SlotGroups::Section);
+    const SlotGroups byTeacher(m_model, lessons, SlotGroups::Teacher);
+    for (const SlotGroups* groups : {&bySection, &byTeacher})
+        for (int owner = 0; owner < int(groups->owners()); ++owner)
+            for (int slot = 1; slot < RunModel::SlotStride; ++slot)
+                m_w.atMostOne(groups->at(owner, slot));
 
     // Implied counts that the solver cannot find by itself: a section (a
     // teacher) with no more reachable slots than lessons takes every one of
@@ -219,8 +263,10 @@ void CompletionEncoding::addOccupancy()
     // its proofs need it, where to find a timetable it costs more to build
     // and solve than it saves. With the diagnosis the counts hold while
     // every count of the section (teacher) does.
-    std::map<int, int> sectionNeed, teacherNeed;
-    std::map<int, std::vector<int>> sectionCounts, teacherCounts;
+    std::vector<int> sectionNeed(m_model.sections.size(), 0);
+    std::vector<int> teacherNeed(m_model.teachers.size(), 0);
+    std::vector<std::vector<int>> sectionCounts(m_diagnose ? sectionNeed.size() : 0);
+    std::vector<std::vector<int>> teacherCounts(m_diagnose ? teacherNeed.size() : 0);
     for (int i : m_assignments) {
         const Assignment& a = m_model.assignments[i];
         sectionNeed[a.section] += a.need();
@@ -231,30 +277,31 @@ void CompletionEncoding::addOccupancy()
             teacherCounts[a.teacher].push_back(count);
         }
     }
-    auto slack = [this](const std::map<std::pair<int, int>, std::vector<int>>& byOwner,
-                        const std::map<int, int>& need, const std::map<int, std::vector<int>>& counts) {
-        std::map<int, std::vector<const std::vector<int>*>> ownedOf;
-        for (const auto& [key, lits] : byOwner)
-            ownedOf[key.first].push_back(&lits);
-        for (const auto& [owner, owned] : ownedOf) {
-            const auto it = need.find(owner);
-            const int spare = int(owned.size()) - (it == need.end() ? 0 : it->second);
+    auto slack = [this](const SlotGroups& byOwner, const std::vector<int>& need,
+                        const std::vector<std::vector<int>>& counts) {
+        for (int owner = 0; owner < int(byOwner.owners()); ++owner) {
+            std::vector<std::span<const int>> owned;
+            for (int slot = 1; slot < RunModel::SlotStride; ++slot)
+                if (!byOwner.at(owner, slot).empty())
+                    owned.push_back(byOwner.at(owner, slot));
+            if (owned.empty())
+                continue;
+            const int spare = int(owned.size()) - need[owner];
             if (spare >= int(owned.size()) || (spare > 0 && !m_diagnose))
                 continue;
             int guard = 0;
             if (m_diagnose) {
                 guard = m_w.newVar();
                 std::vector<int> c{guard};
-                if (const auto g = counts.find(owner); g != counts.end())
-                    for (int count : g->second)
-                        c.push_back(-count);
+                for (int count : counts[owner])
+                    c.push_back(-count);
                 m_w.clause(c);
             }
             // At most `spare` of its slots empty.
             std::vector<int> empties;
-            for (const std::vector<int>* lits : owned) {
+            for (const std::span<const int> lits : owned) {
                 const int empty = m_w.newVar();
-                std::vector<int> c = *lits;
+                std::vector<int> c(lits.begin(), lits.end());
                 c.push_back(empty);
                 m_w.clause(c);
                 empties.push_back(empty);
@@ -270,23 +317,18 @@ void CompletionEncoding::addTeacherLimits(const std::vector<bool>& teachers)
 {
     m_limitsAdded = true;
     // Per teacher and slot, the literals that put a lesson there.
-    std::map<std::pair<int, int>, std::vector<int>> byTeacher;
-    for (const Lesson& l : lessons) {
-        const Assignment& a = m_model.assignments[l.assignment];
-        for (int s = l.slot; s <= l.slot + (l.pair ? 1 : 0); ++s)
-            byTeacher[{a.teacher, s}].push_back(l.var);
-    }
-    std::map<int, std::vector<int>> daysOf;   // teacher -> days with a lesson to place
-    for (const auto& [key, lits] : byTeacher) {
-        std::vector<int>& days = daysOf[key.first];
-        if (std::find(days.begin(), days.end(), dayOfSlot(key.second)) == days.end())
-            days.push_back(dayOfSlot(key.second));
-    }
+    const SlotGroups byTeacher(m_model, lessons, SlotGroups::Teacher);
     const bool hard = m_rules.limitsHard();
     const int periods = m_model.maxClass;
-    for (const auto& [teacher, days] : daysOf) {
+    for (int teacher = 0; teacher < int(byTeacher.owners()); ++teacher) {
         if (!teachers.empty() && !teachers[teacher])
             continue;
+        // The days with a lesson to place.
+        std::vector<int> days;
+        for (int slot = 1; slot < RunModel::SlotStride; ++slot)
+            if (!byTeacher.at(teacher, slot).empty()
+                && std::find(days.begin(), days.end(), dayOfSlot(slot)) == days.end())
+                days.push_back(dayOfSlot(slot));
         const int dayLimit = m_rules.dayLimit(teacher);
         const int runLimit = m_rules.runLimit(teacher);
         for (const int day : days) {
@@ -313,11 +355,11 @@ void CompletionEncoding::addTeacherLimits(const std::vector<bool>& teachers)
                     busy[p] = -1;
                     continue;
                 }
-                const auto it = byTeacher.find({teacher, s});
-                if (it == byTeacher.end())
+                const std::span<const int> lits = byTeacher.at(teacher, s);
+                if (lits.empty())
                     continue;
                 const int b = m_w.newVar();
-                for (int lit : it->second)
+                for (int lit : lits)
                     m_w.clause({-lit, b});
                 busy[p] = b;
                 periodsTaken.push_back(b);
