@@ -1,9 +1,7 @@
 #include "construct/modelwriter.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include "construct/runmodel.h"
+#include "store/bulkstatement.h"
 #include "store/database.h"
 #include "store/schema.h"
 
@@ -16,53 +14,36 @@ QString placeholders(int n)
     return marks.join(QStringLiteral(", "));
 }
 
-DbError prepare(Database& db, QSqlQuery& q, const QString& sql)
-{
-    q = QSqlQuery(db.handle());
-    if (!q.prepare(sql))
-        return DbError::fromSql(q.lastError());
-    return {};
-}
-
-DbError run(QSqlQuery& q)
-{
-    if (!q.exec())
-        return DbError::fromSql(q.lastError());
-    return {};
-}
-
 DbError writeTeachers(Database& db, const RunModel& model)
 {
-    QSqlQuery all;
-    if (DbError e = prepare(db, all, QStringLiteral("UPDATE TEACHERS SET TEACHER_ALL = ? WHERE TEACHER_NO = ?")); e)
-        return e;
+    BulkStatement all(db, QStringLiteral("UPDATE TEACHERS SET TEACHER_ALL = ? WHERE TEACHER_NO = ?"));
+    if (all.error())
+        return all.error();
     if (DbError e = db.exec(QStringLiteral("DELETE FROM TEACHER_FINAL")); e)
         return e;
-    QSqlQuery insert;
-    if (DbError e = prepare(db, insert,
-                            QStringLiteral("INSERT INTO TEACHER_FINAL (%1, %2) VALUES (%3)")
-                                .arg(Schema::teacherColumns().join(QStringLiteral(", ")),
-                                     Schema::slotColumnList(QStringLiteral("TE_")),
-                                     placeholders(int(Schema::teacherColumns().size()) + Schema::SlotCount)));
-        e)
-        return e;
+    BulkStatement insert(db, QStringLiteral("INSERT INTO TEACHER_FINAL (%1, %2) VALUES (%3)")
+                                 .arg(Schema::teacherColumns().join(QStringLiteral(", ")),
+                                      Schema::slotColumnList(QStringLiteral("TE_")),
+                                      placeholders(int(Schema::teacherColumns().size()) + Schema::SlotCount)));
+    if (insert.error())
+        return insert.error();
     for (int t = 0; t < int(model.teachers.size()); ++t) {
         const TeacherInfo& info = model.teachers[t];
-        all.addBindValue(info.teacherAll);
-        all.addBindValue(info.teacherNo);
-        if (DbError e = run(all); e)
+        all.bind(info.teacherAll);
+        all.bind(info.teacherNo);
+        if (DbError e = all.run(); e)
             return e;
-        insert.addBindValue(info.teacherNo);
-        insert.addBindValue(info.name);
-        insert.addBindValue(info.shortName);
-        insert.addBindValue(info.groupNo);
-        insert.addBindValue(info.allCourse);
-        insert.addBindValue(info.maxInDay);
-        insert.addBindValue(info.maxTogether);
-        insert.addBindValue(info.teacherAll);
+        insert.bind(info.teacherNo);
+        insert.bind(info.name);
+        insert.bind(info.shortName);
+        insert.bind(info.groupNo);
+        insert.bind(info.allCourse);
+        insert.bind(info.maxInDay);
+        insert.bind(info.maxTogether);
+        insert.bind(info.teacherAll);
         for (int s = 1; s <= 60; ++s)
-            insert.addBindValue(model.cellVariant(model.teacherCell(t, s)));
-        if (DbError e = run(insert); e)
+            insert.bind(model.cellText(model.teacherCell(t, s)));
+        if (DbError e = insert.run(); e)
             return e;
     }
     return {};
@@ -72,25 +53,23 @@ DbError writeSections(Database& db, const RunModel& model)
 {
     if (DbError e = db.exec(QStringLiteral("DELETE FROM FASEL_FINAL")); e)
         return e;
-    QSqlQuery insert;
-    if (DbError e = prepare(db, insert,
-                            QStringLiteral("INSERT INTO FASEL_FINAL (ID, YEAR_NO, FASEL_NO, YEAR_NAME, YEAR_SHORT_NAME,"
-                                           " FASEL_DESC, %1) VALUES (%2)")
-                                .arg(Schema::slotColumnList(QStringLiteral("TE_")), placeholders(6 + 60)));
-        e)
-        return e;
+    BulkStatement insert(db, QStringLiteral("INSERT INTO FASEL_FINAL (ID, YEAR_NO, FASEL_NO, YEAR_NAME, YEAR_SHORT_NAME,"
+                                            " FASEL_DESC, %1) VALUES (%2)")
+                                 .arg(Schema::slotColumnList(QStringLiteral("TE_")), placeholders(6 + 60)));
+    if (insert.error())
+        return insert.error();
     for (int s = 0; s < int(model.sections.size()); ++s) {
         const SectionInfo& section = model.sections[s];
         const GradeInfo& grade = model.grades[section.grade];
-        insert.addBindValue(section.id);
-        insert.addBindValue(grade.yearNo);
-        insert.addBindValue(section.faselNo);
-        insert.addBindValue(grade.name);
-        insert.addBindValue(grade.shortName);
-        insert.addBindValue(grade.shortName + QStringLiteral(" / ") + QString::number(section.faselNo));
+        insert.bind(section.id);
+        insert.bind(grade.yearNo);
+        insert.bind(section.faselNo);
+        insert.bind(grade.name);
+        insert.bind(grade.shortName);
+        insert.bind(grade.shortName + QStringLiteral(" / ") + QString::number(section.faselNo));
         for (int slot = 1; slot <= 60; ++slot)
-            insert.addBindValue(model.cellVariant(model.classCell(s, slot)));
-        if (DbError e = run(insert); e)
+            insert.bind(model.cellText(model.classCell(s, slot)));
+        if (DbError e = insert.run(); e)
             return e;
     }
     return {};
@@ -98,31 +77,29 @@ DbError writeSections(Database& db, const RunModel& model)
 
 DbError writeAssignments(Database& db, const RunModel& model)
 {
-    QSqlQuery remove;
-    QSqlQuery update;
-    if (DbError e = prepare(db, remove, QStringLiteral("DELETE FROM TEACHER_COURSE WHERE ID = ?")); e)
-        return e;
-    if (DbError e = prepare(db, update,
-                            QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = ?, COURSE_TAKE = ?,"
-                                           " TOGATHER_TAKE = ?, TEACHER_ALL = ?, CLASS_MAX_IN_DAY = ?,"
-                                           " COURSE_IN_WEEK = ? WHERE ID = ?"));
-        e)
-        return e;
+    BulkStatement remove(db, QStringLiteral("DELETE FROM TEACHER_COURSE WHERE ID = ?"));
+    if (remove.error())
+        return remove.error();
+    BulkStatement update(db, QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = ?, COURSE_TAKE = ?,"
+                                            " TOGATHER_TAKE = ?, TEACHER_ALL = ?, CLASS_MAX_IN_DAY = ?,"
+                                            " COURSE_IN_WEEK = ? WHERE ID = ?"));
+    if (update.error())
+        return update.error();
     for (const Assignment& a : model.assignments) {
         if (a.deleted) {
-            remove.addBindValue(a.id);
-            if (DbError e = run(remove); e)
+            remove.bind(a.id);
+            if (DbError e = remove.run(); e)
                 return e;
             continue;
         }
-        update.addBindValue(a.courseCount);
-        update.addBindValue(a.courseTake);
-        update.addBindValue(a.togetherTake);
-        update.addBindValue(a.teacherAll);
-        update.addBindValue(a.classMaxInDay);
-        update.addBindValue(a.courseInWeek);
-        update.addBindValue(a.id);
-        if (DbError e = run(update); e)
+        update.bind(a.courseCount);
+        update.bind(a.courseTake);
+        update.bind(a.togetherTake);
+        update.bind(a.teacherAll);
+        update.bind(a.classMaxInDay);
+        update.bind(a.courseInWeek);
+        update.bind(a.id);
+        if (DbError e = update.run(); e)
             return e;
     }
     return {};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "store/dberror.h"
+
+class Database;
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One statement run many times in a row on a database's own connection (so
+// inside its transaction), its values bound straight through the engine:
+// for writing whole tables, thousands of values at a time, where binding
+// each through Qt's SQL layer takes longer than the writing itself. Values
+// are positional, bound in order; run() executes and makes the statement
+// ready for the next row.
+class BulkStatement {
+public:
+    BulkStatement(Database& db, const QString& sql);
+    ~BulkStatement();
+    BulkStatement(const BulkStatement&) = delete;
+    BulkStatement& operator=(const BulkStatement&) = delete;
+
+    // Why the statement could not be prepared (no error: it was).
+    const DbError& error() const { return m_error; }
+
+    void bind(int value);
+    // A null string binds NULL.
+    void bind(const QString& text);
+    // NULL, a whole number, a number or text, as the value holds.
+    void bind(const QVariant& value);
+    DbError run();
+
+private:
+    DbError engineError() const;
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+    int m_next = 1;
+    DbError m_error;
+};
