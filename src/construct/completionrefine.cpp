@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -37,6 +38,18 @@ struct InFlight {
     Neighbourhood neighbourhood;
     std::set<int> sections;
     std::set<int> teachers;
+};
+
+// The sections and teachers a change or a search touches.
+struct Footprint {
+    std::set<int> sections;
+    std::set<int> teachers;
+};
+
+// The searches made for one target: the first change (index into the log)
+// any of them might not have seen, and everything they could change.
+struct Tried : Footprint {
+    size_t from = SIZE_MAX;
 };
 
 // A thread with a replica of the model, searching one neighbourhood at a
@@ -158,6 +171,23 @@ private:
         m_targets = targets();
         m_next.assign(m_targets.size(), 0);
         m_flying.assign(m_targets.size(), false);
+        m_tried.assign(m_targets.size(), Tried{});
+        // A target every step failed in an earlier round fails them again
+        // unless a change since has touched what its searches saw: each
+        // search is exact, and it would see the same lessons where they were.
+        for (size_t t = 0; t < m_targets.size(); ++t) {
+            const auto it = m_futile.find(keyOf(m_targets[t]));
+            if (it == m_futile.end())
+                continue;
+            const Tried& was = it->second;
+            bool touched = false;
+            for (size_t c = was.from; c < m_changed.size() && !touched; ++c)
+                touched = meet(m_changed[c].sections, was.sections) || meet(m_changed[c].teachers, was.teachers);
+            if (touched)
+                m_futile.erase(it);
+            else
+                m_next[t] = SIZE_MAX;
+        }
         bool better = false;
         std::unique_lock lock(m_mutex);
         for (;;) {
@@ -197,6 +227,8 @@ private:
                 continue;
             const std::vector<Step> steps = stepsOf(m_targets[t]);
             if (m_next[t] >= steps.size() || !stillToMend(m_targets[t])) {
+                if (m_next[t] >= steps.size() && stillToMend(m_targets[t]))
+                    m_futile[keyOf(m_targets[t])] = m_tried[t];
                 m_next[t] = SIZE_MAX;
                 continue;
             }
@@ -224,6 +256,10 @@ private:
             });
             if (!apart)
                 continue;
+            Tried& tried = m_tried[t];
+            tried.from = std::min(tried.from, m_log.size());
+            tried.sections.insert(f.sections.begin(), f.sections.end());
+            tried.teachers.insert(f.teachers.begin(), f.teachers.end());
             ++m_next[t];
             m_flying[t] = true;
             ++m_result.neighbourhoods;
@@ -231,6 +267,8 @@ private:
             return;
         }
     }
+
+    static std::tuple<int, int, int> keyOf(const MendTarget& t) { return {t.teacher, t.day, t.assignment}; }
 
     static bool meet(const std::set<int>& a, const std::set<int>& b)
     {
@@ -291,8 +329,12 @@ private:
     // teacher's sections met that day; then that day and one other in the
     // teacher's sections and in every section their teachers teach those
     // days (every lesson there may change places, so a teacher's lesson can
-    // leave the day through a chain of swaps); then every section the teacher
-    // teaches; in the days' own time, also traded for another day over.
+    // leave the day through a chain of swaps); in the days' own time, then
+    // every section the teacher teaches, also traded for another day over.
+    // (Before the second answer the wide step costs more than it mends: at
+    // 60 sections it found 1 placement in 13, each failure taking 70 to
+    // 190 ms, where the second answer takes about 0.1 s and mends the day;
+    // without it the median run at 60 sections took about a tenth less.)
     std::vector<Step> stepsOf(const MendTarget& t) const
     {
         std::vector<Step> steps{Step{Step::Narrow}};
@@ -301,9 +343,10 @@ private:
         for (int other = 0; other < m_model.maxDay; ++other)
             if (other != t.day)
                 steps.push_back(Step{Step::TwoDays, other});
-        steps.push_back(Step{Step::Wide});
-        if (m_daysOnly)
+        if (m_daysOnly) {
+            steps.push_back(Step{Step::Wide});
             steps.push_back(Step{Step::WideFewer});
+        }
         return steps;
     }
 
@@ -374,6 +417,11 @@ private:
         std::erase_if(m_placed, [&](const PlacedLesson& l) { return out.count(key(l)) > 0; });
         m_placed.insert(m_placed.end(), found.begin(), found.end());
         m_log.push_back(change);
+        Footprint& changed = m_changed.emplace_back();
+        for (const PlacedLesson& l : lifted) {
+            changed.sections.insert(m_model.assignments[l.assignment].section);
+            changed.teachers.insert(m_model.assignments[l.assignment].teacher);
+        }
         return true;
     }
 
@@ -389,6 +437,13 @@ private:
     std::vector<MendTarget> m_targets;
     std::vector<size_t> m_next;
     std::vector<bool> m_flying;
+    // What the searches of each target of the round saw: from which change
+    // on, and the sections and teachers they could change. Kept, for the
+    // rounds after, for the targets every step failed.
+    std::vector<Tried> m_tried;
+    std::map<std::tuple<int, int, int>, Tried> m_futile;
+    // The sections and teachers of each change in m_log.
+    std::vector<Footprint> m_changed;
     // The workers and what they share: the changes made so far, in order,
     // the lock over everything the threads exchange, and the stop.
     std::deque<TimetableChange> m_log;

@@ -55,10 +55,16 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
     e.addSoftLimits();
     const MendTarget& target = n.target;
     const bool dayTarget = target.assignment < 0;
+    // The assumptions of the last question proved to have no answer: the
+    // same question again (Target after Every, where the target is the only
+    // thing to mend) is not asked twice.
+    std::vector<int> unanswered;
+    bool proved = false;
     for (const MendAsk ask : n.asks) {
         if (clock.expired())
             return false;
         const bool every = ask == MendAsk::Every;
+        std::vector<int> assumptions;
         // No teacher-day over the limits that was not before, the target's
         // day within them; no assignment with fewer pairs, the target's with one more.
         if (ask == MendAsk::Fewer) {
@@ -71,7 +77,7 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
             const bool mended =
                 (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
             if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
-                solver.assume(-e.daysOver[k]);
+                assumptions.push_back(-e.daysOver[k]);
         }
         int previous = -1;
         int k = 0;
@@ -81,11 +87,19 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
             previous = a;
             const bool mended = (every && !dayTarget) || a == target.assignment;
             if (k <= pairsBefore[a] + (mended ? 1 : 0))
-                solver.assume(-e.pairsGivenUp[i]);
+                assumptions.push_back(-e.pairsGivenUp[i]);
         }
-        solver.limit("conflicts", NeighbourhoodConflicts);
-        if (solver.solve() != SolverAnswer::Satisfiable)
+        if (ask != MendAsk::Fewer && proved && assumptions == unanswered)
             continue;
+        for (const int lit : assumptions)
+            solver.assume(lit);
+        solver.limit("conflicts", NeighbourhoodConflicts);
+        const int answer = solver.solve();
+        if (answer != SolverAnswer::Satisfiable) {
+            proved = answer == SolverAnswer::Unsatisfiable && ask != MendAsk::Fewer;
+            unanswered = std::move(assumptions);
+            continue;
+        }
         for (const CompletionEncoding::Lesson& l : e.lessons)
             if (solver.val(l.var) > 0)
                 found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
