@@ -4,22 +4,27 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "construct/runcontext.h"
 #include "construct/searchclock.h"
 
-// A search under way: its own copy of the school, the flag that halts it and
-// its thread's answer. Destroying it halts the search and waits for it.
+// A search under way: its own copy of the school, the flag that halts it,
+// its answer and its thread, which frees what the search has done with once
+// the answer is handed over (beside the run's writing of it). Destroying it
+// halts the search and waits for the thread.
 struct CompletionSchedule::Search {
     CompletionStart start;
     std::atomic<bool> halt{false};
-    std::future<CompletionOutcome> outcome;
+    std::promise<CompletionOutcome> answer;
+    std::future<CompletionOutcome> outcome = answer.get_future();
+    std::thread thread;
 
     ~Search()
     {
         halt = true;
-        if (outcome.valid())
-            outcome.wait();
+        if (thread.joinable())
+            thread.join();
     }
     bool answered() const { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
@@ -30,6 +35,7 @@ CompletionSchedule::~CompletionSchedule() = default;
 void CompletionSchedule::reset()
 {
     m_search.reset();
+    m_answered.reset();
     m_nextTries = FirstTries;
     m_nextSeconds = FirstSeconds;
     m_budget = FirstBudget;
@@ -40,13 +46,19 @@ void CompletionSchedule::reset()
 void CompletionSchedule::start(RunContext& ctx, int tries, double elapsed)
 {
     ++m_searches;
+    m_answered.reset();
     m_search = std::make_unique<Search>();
     m_search->start = prepareCompletion(ctx);
     Search* s = m_search.get();
     const double budget = m_budget;
-    s->outcome = std::async(std::launch::async, [s, budget] {
+    s->thread = std::thread([s, budget] {
         SearchClock clock(s->halt, budget);
-        return completeTimetable(s->start, clock);
+        try {
+            s->answer.set_value(completeTimetable(s->start, clock));
+        } catch (...) {
+            s->answer.set_exception(std::current_exception());
+        }
+        s->start.spent.clear();
     });
     // The next search, should this one end undecided, and when the run
     // waits for this one: once the first has had the tries' time beside it,
@@ -76,7 +88,8 @@ CompletionOutcome CompletionSchedule::wait(RunContext& ctx)
         ++m_faults;
         qWarning("completion search: its timetable failed the checks; the tries go on");
     }
-    m_search.reset();
+    // Its thread may still be freeing what the search has done with.
+    m_answered = std::move(m_search);
     return o;
 }
 

@@ -58,6 +58,7 @@ public:
 private:
     struct Search;
     std::unique_ptr<Search> m_search;
+    std::unique_ptr<Search> m_answered;   // the last search waited for, its thread perhaps still freeing
     int m_nextTries = FirstTries;
     double m_nextSeconds = FirstSeconds;
     double m_budget = FirstBudget;

@@ -1,6 +1,7 @@
 #include "construct/completionsearch.h"
 
 #include <algorithm>
+#include <memory>
 #include <cadical.hpp>
 
 #include "construct/activitystage.h"
@@ -21,8 +22,10 @@
 constexpr double QualitySeconds = 1.0;
 // The share of the search's time a timetable with every pair may take.
 constexpr double PairsShare = 0.5;
-// Time a second answer may take when the first leaves teacher-days over.
+// Time another answer may take when the first leaves teacher-days over,
+// and how many such answers at most.
 constexpr double RetrySeconds = 1.0;
+constexpr int MoreAnswers = 3;
 // Time the diagnosis may take once the school is proved to have no timetable.
 constexpr double DiagnosisSeconds = 20.0;
 
@@ -173,10 +176,13 @@ struct WholeSchoolAsk {
 // is any timetable at all, and its pairs are mended after. It takes at most
 // `seconds`; `placed` gets the answer's lessons.
 int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, double seconds,
-                     const WholeSchoolAsk& ask, std::vector<PlacedLesson>& placed)
+                     const WholeSchoolAsk& ask, std::vector<PlacedLesson>& placed,
+                     std::vector<std::shared_ptr<void>>& spent)
 {
     const double end = SearchClock::now() + seconds;
-    Completion c(m, options, clock);
+    auto solver = std::make_unique<Completion>(m, options, clock);
+    Completion& c = *solver;
+    spent.push_back(std::move(solver));
     if (c.aborted())
         return 0;
     CompletionEncoding& e = c.encoding();
@@ -264,12 +270,13 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     std::vector<PlacedLesson> placed;
     WholeSchoolAsk first;
     first.startFrom = &start.tried;
-    const int answer = solveWholeSchool(m, start.options, clock, clock.remaining(), first, placed);
+    const int answer = solveWholeSchool(m, start.options, clock, clock.remaining(), first, placed, start.spent);
     if (answer != SolverAnswer::Satisfiable) {
         if (answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why. A proved answer is worth its own
         // time: the diagnosis has a budget of its own, and the same stop.
+        start.spent.clear();
         SearchClock diagnosisClock(clock, DiagnosisSeconds);
         const DiagnosisResult d = diagnoseTimetable(m, start.options, diagnosisClock);
         if (diagnosisClock.stopped())
@@ -291,40 +298,49 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     // room within their limits (one had exactly as many periods within them
     // as lessons, another three to spare): every neighbourhood around them
     // proves that the day cannot be mended without making something else
-    // worse. A second answer, from
-    // the timetable as it stands, holds those teachers within their limits
-    // (and every pair, when all are held), gets the same mending, and the
-    // better timetable stays. (A school of 30 sections kept a day over after
-    // 1.1 s with a second answer from the solver's own start; this one takes
-    // 0.5 s and keeps none; one of 72 sections, 3.4 s and a day against 2.5 s
-    // and none.)
-    if (refined.teacherDaysOver > 0 && !clock.stopped()) {
+    // worse. Another answer, from the timetable as it stands, holds those
+    // teachers within their limits (and every pair, when all are held), gets
+    // the same mending, and the better timetable stays. (A school of 30
+    // sections kept a day over after 1.1 s with a second answer from the
+    // solver's own start; this one takes 0.5 s and keeps none; one of 72
+    // sections, 3.4 s and a day against 2.5 s and none.) Where that answer
+    // leaves days of other teachers over, the next holds them too.
+    std::vector<bool> held(m.teachers.size(), false);
+    auto holdTheStuck = [&] {
+        bool more = false;
+        for (int t = 0; t < int(m.teachers.size()); ++t)
+            for (int d = 0; d < m.maxDay && !held[t]; ++d)
+                if (rules.teacherDayOver(t, d))
+                    held[t] = more = true;
+        return more;
+    };
+    bool more = refined.teacherDaysOver > 0 && holdTheStuck();
+    for (int n = 0; n < MoreAnswers && more && refined.teacherDaysOver > 0 && !clock.stopped(); ++n) {
         WholeSchoolAsk ask;
         const RunModel current = m;
         ask.startFrom = &current;
         ask.stayNear = true;
         ask.everyPair = refined.pairsGivenUp == 0;
-        ask.withinLimits.assign(m.teachers.size(), false);
-        for (int t = 0; t < int(m.teachers.size()); ++t)
-            for (int d = 0; d < m.maxDay; ++d)
-                if (rules.teacherDayOver(t, d))
-                    ask.withinLimits[t] = true;
+        ask.withinLimits = held;
         liftAll(rules, placed);
-        std::vector<PlacedLesson> second;
-        const int again = solveWholeSchool(m, start.options, clock, RetrySeconds, ask, second);
+        std::vector<PlacedLesson> other;
+        start.spent.clear();   // not two whole schools' solvers at once
+        const int again = solveWholeSchool(m, start.options, clock, RetrySeconds, ask, other, start.spent);
         bool better = false;
+        more = false;
         if (again == SolverAnswer::Satisfiable) {
-            placeAll(rules, second);
-            if (allStand(rules, second) && !m.hasRemaining()) {
-                const RefineResult r = refine(rules, second, pairsWanted, clock);
+            placeAll(rules, other);
+            if (allStand(rules, other) && !m.hasRemaining()) {
+                const RefineResult r = refine(rules, other, pairsWanted, clock);
                 better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
+                more = holdTheStuck();
                 if (better) {
-                    placed = second;
+                    placed = other;
                     refined = r;
                 }
             }
             if (!better)
-                liftAll(rules, second);
+                liftAll(rules, other);
         }
         if (!better)
             placeAll(rules, placed);

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 #include "construct/rules.h"
 #include "construct/runmodel.h"
@@ -53,6 +55,10 @@ struct CompletionStart {
     int qualityDay = 0;   // the allowances the search aims at ("تحسين")
     int qualityRun = 0;
     bool handTable = false;
+    // What the search has done with but takes time to free (a whole
+    // school's solver: 15 to 25 ms at 60 sections), kept until its answer is
+    // handed over; whoever runs the search frees it then.
+    std::vector<std::shared_ptr<void>> spent;
 };
 CompletionStart prepareCompletion(RunContext& ctx);
 CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock);
