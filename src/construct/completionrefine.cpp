@@ -26,7 +26,7 @@ constexpr unsigned MaxWorkers = 2;
 
 // The steps tried for a target, in turn, until one mends it.
 struct Step {
-    enum Kind { Narrow, TwoDays, Wide, WideFewer } kind = Narrow;
+    enum Kind { Day, Narrow, TwoDays, Wide, WideFewer } kind = Narrow;
     int otherDay = -1;
 };
 
@@ -240,8 +240,9 @@ private:
             n.asks = step.kind == Step::WideFewer ? std::vector<MendAsk>{MendAsk::Fewer}
                      : step.kind == Step::TwoDays ? std::vector<MendAsk>{MendAsk::Target}
                                                   : std::vector<MendAsk>{MendAsk::Every, MendAsk::Target};
-            const std::vector<bool> in = step.kind == Step::TwoDays
-                                             ? daysNeighbourhood(n.target.teacher, n.target.day, step.otherDay)
+            const std::vector<bool> in =
+                step.kind == Step::Day       ? dayNeighbourhood(n.target.teacher, n.target.day)
+                : step.kind == Step::TwoDays ? daysNeighbourhood(n.target.teacher, n.target.day, step.otherDay)
                                              : teacherNeighbourhood(n.target, step.kind != Step::Narrow);
             for (size_t i = 0; i < m_placed.size(); ++i)
                 if (in[i]) {
@@ -325,8 +326,12 @@ private:
                                  : m_rules.teacherDayOver(t.teacher, t.day);
     }
 
-    // A pair: the neighbourhood of its teacher. A day over the limits: the
-    // teacher's sections met that day; then that day and one other in the
+    // A pair: the neighbourhood of its teacher. A day over the limits: for
+    // a day over by its longest run alone, first that day of the sections
+    // the teacher meets that day (a few dozen lessons, often moved within
+    // the day: in 100 runs at 60 sections, 17 needed another answer, against
+    // 30 without this step); then the teacher's sections met that day; then
+    // that day and one other in the
     // teacher's sections and in every section their teachers teach those
     // days (every lesson there may change places, so a teacher's lesson can
     // leave the day through a chain of swaps); in the days' own time, then
@@ -337,7 +342,10 @@ private:
     // without it the median run at 60 sections took about a tenth less.)
     std::vector<Step> stepsOf(const MendTarget& t) const
     {
-        std::vector<Step> steps{Step{Step::Narrow}};
+        std::vector<Step> steps;
+        if (t.assignment < 0 && m_rules.teacherRunOverOnly(t.teacher, t.day))
+            steps.push_back(Step{Step::Day});
+        steps.push_back(Step{Step::Narrow});
         if (t.assignment >= 0)
             return steps;
         for (int other = 0; other < m_model.maxDay; ++other)
@@ -348,6 +356,19 @@ private:
             steps.push_back(Step{Step::WideFewer});
         }
         return steps;
+    }
+
+    // The placed lessons of that day in the sections the teacher meets that day.
+    std::vector<bool> dayNeighbourhood(int teacher, int day) const
+    {
+        std::set<int> sections;
+        for (const PlacedLesson& l : m_placed)
+            if (m_model.assignments[l.assignment].teacher == teacher && dayOfSlot(l.slot) == day)
+                sections.insert(m_model.assignments[l.assignment].section);
+        std::vector<bool> in(m_placed.size(), false);
+        for (size_t i = 0; i < m_placed.size(); ++i)
+            in[i] = dayOfSlot(m_placed[i].slot) == day && sections.count(m_model.assignments[m_placed[i].assignment].section);
+        return in;
     }
 
     // The placed lessons on either day in the sections the teacher teaches

@@ -16,18 +16,20 @@ struct RefineResult {
 
 // Brings a complete timetable the search wrote into the model closer to the
 // limits, one teacher-day over them (then one pair given up) at a time: the
-// lessons of that teacher and of the sections the teacher teaches (those met
-// that day, for a day over the limits; failing that, that day and one other
+// lessons around it are taken out and placed again by a small exact search
+// that may make no other teacher-day or pair worse. For a day over the
+// limits by its longest run alone, first that day of the sections the
+// teacher meets that day; then every day of those sections (for a pair, of
+// the sections the teacher teaches); failing that, that day and one other
 // in the sections around the teacher; with `daysOnly`, then every section
-// the teacher teaches) are taken out and placed again by a small exact search that may
-// make no other teacher-day or pair worse. It asks first for every day over
-// the limits (every pair given up) among them to be mended, then for the
-// target alone. A neighbourhood without such a placement, or out of time,
-// gets its lessons back where they were. Neighbourhoods that share no
-// section and no teacher are searched at once, each on a thread with a copy
-// of the model of its own; the model here takes every change, checked
-// again, one at a time. `placed` holds the search's lessons in and out.
-// Activities, manual lessons and everything else stays.
+// the teacher teaches. It asks first for every day over the limits (every
+// pair given up) among them to be mended, then for the target alone. A
+// neighbourhood without such a placement, or out of time, gets its lessons
+// back where they were. Neighbourhoods that share no section and no teacher
+// are searched at once, each on a thread with a copy of the model of its
+// own; the model here takes every change, checked again, one at a time.
+// `placed` holds the search's lessons in and out. Activities, manual
+// lessons and everything else stays.
 // `daysOnly`: the teacher-days alone, no pair, with the wide steps.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
                              const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false);

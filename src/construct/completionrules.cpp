@@ -92,6 +92,12 @@ bool CompletionRules::teacherDayOver(int teacher, int day) const
     return d.lessons > dayLimit(teacher) || d.longestRun() > runLimit(teacher);
 }
 
+bool CompletionRules::teacherRunOverOnly(int teacher, int day) const
+{
+    const TeacherDay d = m_rules.teacherDay(teacher, day);
+    return d.lessons <= dayLimit(teacher) && d.longestRun() > runLimit(teacher);
+}
+
 int CompletionRules::pairsWanted(int assignment) const
 {
     const Assignment& a = m_model.assignments[assignment];

@@ -50,6 +50,8 @@ public:
 
     // The teacher's day is over the limits in force (daily count or longest run).
     bool teacherDayOver(int teacher, int day) const;
+    // Over the limits by its longest run alone: as many lessons as allowed or fewer.
+    bool teacherRunOverOnly(int teacher, int day) const;
     // The pairs the pair stage would try for the assignment's lessons still to place.
     int pairsWanted(int assignment) const;
 
