@@ -1,6 +1,7 @@
 #include "store/bulkstatement.h"
 
 #include <QSqlDatabase>
+#include <QDateTime>
 #include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
@@ -17,8 +18,15 @@ BulkStatement::BulkStatement(Database& db, const QString& sql)
         return;
     }
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK)
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_statement, &tail) != SQLITE_OK) {
         m_error = engineError();
+    } else if (!m_statement || !QByteArray(tail).trimmed().isEmpty()) {
+        // Nothing to run, or more than one statement: one at a time.
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        m_error = DbError::make(EngineError::Unknown, QStringLiteral("not one statement: ") + sql);
+    }
 }
 
 BulkStatement::~BulkStatement()
@@ -53,21 +61,35 @@ void BulkStatement::bind(const QVariant& value)
 {
     if (!m_statement)
         return;
-    switch (value.isNull() ? QMetaType::UnknownType : value.metaType().id()) {
-    case QMetaType::UnknownType:
+    const int type = value.metaType().id();
+    const bool null = value.isNull() || (type == QMetaType::QString && value.toString().isNull())
+                      || (type == QMetaType::QByteArray && value.toByteArray().isNull());
+    if (null) {
         sqlite3_bind_null(m_statement, m_next++);
-        break;
+        return;
+    }
+    switch (type) {
     case QMetaType::Bool:
     case QMetaType::Int:
+        sqlite3_bind_int(m_statement, m_next++, value.toInt());
+        break;
     case QMetaType::UInt:
-    case QMetaType::Long:
     case QMetaType::LongLong:
-    case QMetaType::Short:
         sqlite3_bind_int64(m_statement, m_next++, value.toLongLong());
         break;
     case QMetaType::Double:
-    case QMetaType::Float:
         sqlite3_bind_double(m_statement, m_next++, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(m_statement, m_next++, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDateTime:
+        bind(value.toDateTime().toString(Qt::ISODateWithMs));
+        break;
+    case QMetaType::QTime:
+        bind(value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
         break;
     default:
         bind(value.toString());
@@ -82,6 +104,46 @@ DbError BulkStatement::run()
     const int result = sqlite3_step(m_statement);
     DbError e;
     if (result != SQLITE_DONE && result != SQLITE_ROW)
+        e = engineError();
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    return e;
+}
+
+DbError BulkStatement::rows(QList<QVariantList>& out)
+{
+    if (!m_statement)
+        return m_error;
+    m_next = 1;
+    const int columns = sqlite3_column_count(m_statement);
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(m_statement)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(m_statement, i)) {
+            case SQLITE_INTEGER:
+                row.append(QVariant(qlonglong(sqlite3_column_int64(m_statement, i))));
+                break;
+            case SQLITE_FLOAT:
+                row.append(QVariant(sqlite3_column_double(m_statement, i)));
+                break;
+            case SQLITE_NULL:
+                row.append(QVariant(QMetaType::fromType<QString>()));
+                break;
+            case SQLITE_BLOB:
+                row.append(QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, i)),
+                                               sqlite3_column_bytes(m_statement, i))));
+                break;
+            default:
+                row.append(QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(m_statement, i)),
+                                            sqlite3_column_bytes16(m_statement, i) / int(sizeof(QChar)))));
+            }
+        }
+        out.append(std::move(row));
+    }
+    DbError e;
+    if (result != SQLITE_DONE)
         e = engineError();
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -28,9 +29,14 @@ public:
     void bind(int value);
     // A null string binds NULL.
     void bind(const QString& text);
-    // NULL, a whole number, a number or text, as the value holds.
+    // A value as Qt's SQL layer binds it: NULL for a null value (a null
+    // string too), whole numbers, numbers, bytes, times as ISO text, text.
     void bind(const QVariant& value);
     DbError run();
+    // Runs the statement and appends every row it returns, each value as
+    // Qt's SQL layer gives it (whole numbers as qlonglong, numbers as
+    // double, text as QString, NULL as a null QString, bytes as QByteArray).
+    DbError rows(QList<QVariantList>& out);
 
 private:
     DbError engineError() const;

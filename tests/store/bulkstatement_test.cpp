@@ -63,4 +63,30 @@ TEST(BulkStatement, ReportsTheEnginesErrors)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM K")).toInt(), 2);
 }
 
+// A select hands back each value as Qt's SQL layer did, and binds its
+// arguments the same way (a null string is NULL).
+TEST(DatabaseSelect, GivesEachValueAsTheSqlLayerDid)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    ASSERT_FALSE(db.exec(QStringLiteral("CREATE TABLE V (A, B, C, D, E)")).failed());
+    ASSERT_FALSE(db.exec(QStringLiteral("INSERT INTO V VALUES (5, 5.5, 'عربي', NULL, x'0102')")).failed());
+    QList<QVariantList> rows;
+    ASSERT_FALSE(db.select(QStringLiteral("SELECT A, B, C, D, E FROM V WHERE A = ? AND ? IS NULL"),
+                           {5, QString()}, rows)
+                     .failed());
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantList& r = rows[0];
+    EXPECT_EQ(r[0].metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(r[0].toInt(), 5);
+    EXPECT_EQ(r[1].metaType(), QMetaType::fromType<double>());
+    EXPECT_EQ(r[2].toString(), QStringLiteral("عربي"));
+    EXPECT_EQ(r[3].metaType(), QMetaType::fromType<QString>());
+    EXPECT_TRUE(r[3].isNull());
+    EXPECT_EQ(r[4].toByteArray(), QByteArray("\x01\x02"));
+
+    EXPECT_TRUE(db.select(QStringLiteral("SELECT A FROM V; SELECT B FROM V"), {}, rows).failed());
+    EXPECT_TRUE(db.select(QStringLiteral("SELECT NO_SUCH_COLUMN FROM V"), {}, rows).failed());
+}
+
 }  // namespace
