@@ -26,7 +26,7 @@ constexpr unsigned MaxWorkers = 2;
 
 // The steps tried for a target, in turn, until one mends it.
 struct Step {
-    enum Kind { Day, Narrow, TwoDays, Wide, WideFewer } kind = Narrow;
+    enum Kind { Day, Narrow, TwoDays, Wide, WideFewer, Trade } kind = Narrow;
     int otherDay = -1;
 };
 
@@ -145,6 +145,7 @@ public:
 
     RefineResult run()
     {
+        m_held.assign(m_model.teachers.size(), false);
         const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
         for (unsigned w = 0; w < workers; ++w)
             m_workers.push_back(
@@ -238,8 +239,14 @@ private:
             Neighbourhood& n = f.neighbourhood;
             n.target = m_targets[t];
             n.asks = step.kind == Step::WideFewer ? std::vector<MendAsk>{MendAsk::Fewer}
+                     : step.kind == Step::Trade   ? std::vector<MendAsk>{MendAsk::Trade}
                      : step.kind == Step::TwoDays ? std::vector<MendAsk>{MendAsk::Target}
                                                   : std::vector<MendAsk>{MendAsk::Every, MendAsk::Target};
+            // A trade holds its teacher from then on.
+            if (step.kind == Step::Trade) {
+                m_held[n.target.teacher] = true;
+                n.held = m_held;
+            }
             const std::vector<bool> in =
                 step.kind == Step::Day       ? dayNeighbourhood(n.target.teacher, n.target.day)
                 : step.kind == Step::TwoDays ? daysNeighbourhood(n.target.teacher, n.target.day, step.otherDay)
@@ -331,15 +338,16 @@ private:
     // the teacher meets that day (a few dozen lessons, often moved within
     // the day: in 100 runs at 60 sections, 17 needed another answer, against
     // 30 without this step); then the teacher's sections met that day; then
-    // that day and one other in the
-    // teacher's sections and in every section their teachers teach those
-    // days (every lesson there may change places, so a teacher's lesson can
-    // leave the day through a chain of swaps); in the days' own time, then
-    // every section the teacher teaches, also traded for another day over.
-    // (Before the second answer the wide step costs more than it mends: at
-    // 60 sections it found 1 placement in 13, each failure taking 70 to
-    // 190 ms, where the second answer takes about 0.1 s and mends the day;
-    // without it the median run at 60 sections took about a tenth less.)
+    // that day and one other in the teacher's sections and in every section
+    // their teachers teach those days (every lesson there may change places,
+    // so a teacher's lesson can leave the day through a chain of swaps).
+    // Then every section the teacher teaches: first, a trade, where other
+    // teachers' days may come over the limits (they are mended in the next
+    // round; the teacher is held within its limits from then on); in the
+    // days' own time, the target alone, then fewer days over. (Asked for the
+    // target alone, that step found 1 placement in 13 at 60 sections, each
+    // failure taking 70 to 190 ms; the trade finds most in 10 to 30 ms,
+    // and in 40 runs 2 needed another whole-school answer against 10.)
     std::vector<Step> stepsOf(const MendTarget& t) const
     {
         std::vector<Step> steps;
@@ -354,6 +362,8 @@ private:
         if (m_daysOnly) {
             steps.push_back(Step{Step::Wide});
             steps.push_back(Step{Step::WideFewer});
+        } else {
+            steps.push_back(Step{Step::Trade});
         }
         return steps;
     }
@@ -462,6 +472,7 @@ private:
     // on, and the sections and teachers they could change. Kept, for the
     // rounds after, for the targets every step failed.
     std::vector<Tried> m_tried;
+    std::vector<bool> m_held;   // teachers a trade was made for: their days stay within the limits
     std::map<std::tuple<int, int, int>, Tried> m_futile;
     // The sections and teachers of each change in m_log.
     std::vector<Footprint> m_changed;

@@ -17,13 +17,17 @@ struct RefineResult {
 // Brings a complete timetable the search wrote into the model closer to the
 // limits, one teacher-day over them (then one pair given up) at a time: the
 // lessons around it are taken out and placed again by a small exact search
-// that may make no other teacher-day or pair worse. For a day over the
+// that may make no other teacher-day or pair worse (but in a trade,
+// below). For a day over the
 // limits by its longest run alone, first that day of the sections the
 // teacher meets that day; then every day of those sections (for a pair, of
 // the sections the teacher teaches); failing that, that day and one other
-// in the sections around the teacher; with `daysOnly`, then every section
-// the teacher teaches. It asks first for every day over the limits (every
-// pair given up) among them to be mended, then for the target alone. A
+// in the sections around the teacher; then every section the teacher
+// teaches, where other teachers' days may come over the limits (a trade,
+// mended in the next round; the teacher is held within its limits after),
+// or with `daysOnly` where nothing may get worse, then where the days over
+// are fewer. It asks first for every day over the limits (every pair given
+// up) among them to be mended, then for the target alone. A
 // neighbourhood without such a placement, or out of time, gets its lessons
 // back where they were. Neighbourhoods that share no section and no teacher
 // are searched at once, each on a thread with a copy of the model of its

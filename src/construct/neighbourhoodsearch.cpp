@@ -76,7 +76,9 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
         for (size_t k = 0; k < e.daysOver.size() && ask != MendAsk::Fewer; ++k) {
             const bool mended =
                 (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
-            if (mended || !overBefore.count({e.overTeacher[k], e.overDay[k]}))
+            const bool free = ask == MendAsk::Trade
+                              && !(size_t(e.overTeacher[k]) < n.held.size() && n.held[e.overTeacher[k]]);
+            if (mended || (!free && !overBefore.count({e.overTeacher[k], e.overDay[k]})))
                 assumptions.push_back(-e.daysOver[k]);
         }
         int previous = -1;

@@ -21,8 +21,10 @@ struct MendTarget {
 //           pairs) in the neighbourhood is mended, not only the target;
 //   Target: the target is, and nothing gets worse;
 //   Fewer:  fewer teacher-days over the limits in the neighbourhood,
-//           whichever they are.
-enum class MendAsk { Every, Target, Fewer };
+//           whichever they are;
+//   Trade:  the target is, and no day of a held teacher comes over the
+//           limits; the days of other teachers may (they are mended after).
+enum class MendAsk { Every, Target, Fewer, Trade };
 
 // A neighbourhood to place again: the lessons taken out, the target, and
 // the questions asked in turn until one has an answer.
@@ -30,6 +32,7 @@ struct Neighbourhood {
     MendTarget target;
     std::vector<PlacedLesson> lifted;
     std::vector<MendAsk> asks;
+    std::vector<bool> held;   // by teacher: its days may not come over the limits (Trade)
 };
 
 // A change of the timetable: the lessons taken out, the lessons put in.

@@ -4,6 +4,7 @@
 #include "construct/completionrefine.h"
 #include "construct/completionrules.h"
 #include "construct/finalcheck.h"
+#include "construct/neighbourhoodsearch.h"
 #include "construct/searchclock.h"
 #include "construct/timetablevalidator.h"
 #include "core/slot.h"
@@ -165,6 +166,55 @@ TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEvery
         const Assignment& a = m.assignments[l.assignment];
         EXPECT_TRUE(m.classCell(a.section, l.slot).sameLesson(m.classCode(a)));
     }
+}
+
+// One day of three periods. Teacher 1 (no two lessons in a row) has two
+// lessons side by side in the first section; teacher 2 (the same limit) has
+// the first period there and the third in the second section. The only way
+// to part teacher 1's lessons puts teacher 2's at the second period, next to
+// its lesson in the other section: a trade, which a search that may make
+// nothing worse does not find, and which a held teacher 2 forbids.
+TEST(CompletionRefine, ATradeMendsTheTargetAtTheCostOfTeachersNotHeld)
+{
+    const QString science = QStringLiteral("علوم");
+    MemoryModel mm(1, 3, 2);
+    const int t1 = mm.teacher(1, 3, 1);
+    const int t2 = mm.teacher(2, 3, 1);
+    mm.course(Math, 2);
+    mm.course(science, 1);
+    const int a1 = mm.assign(1, 1, Math);
+    const int a2 = mm.assign(2, 1, science);
+    const int b2 = mm.assign(2, 2, science);
+    RunModel& m = mm.prepare();
+    for (Assignment& a : m.assignments)
+        a.classMaxInDay = 3;
+
+    CompletionRules rules(m, RuleOptions{});
+    const std::vector<PlacedLesson> sectionOne{{a2, slotOf(0, 1)}, {a1, slotOf(0, 2)}, {a1, slotOf(0, 3)}};
+    writeSingles(rules, sectionOne);
+    writeSingles(rules, {{b2, slotOf(0, 3)}});
+    ASSERT_TRUE(rules.teacherDayOver(t1, 0));
+    ASSERT_FALSE(rules.teacherDayOver(t2, 0));
+
+    Neighbourhood n;
+    n.target = MendTarget{t1, 0, -1};
+    n.lifted = sectionOne;
+    const std::atomic<bool> halt(false);
+    std::vector<PlacedLesson> found;
+    n.asks = {MendAsk::Target};
+    EXPECT_FALSE(searchNeighbourhood(rules, n, m.assignments.size(), halt, found));
+
+    n.asks = {MendAsk::Trade};
+    n.held.assign(m.teachers.size(), false);
+    n.held[t2] = true;
+    EXPECT_FALSE(searchNeighbourhood(rules, n, m.assignments.size(), halt, found));
+
+    n.held[t2] = false;
+    ASSERT_TRUE(searchNeighbourhood(rules, n, m.assignments.size(), halt, found));
+    applyChange(rules, TimetableChange{sectionOne, found});
+    EXPECT_FALSE(rules.teacherDayOver(t1, 0));
+    EXPECT_TRUE(rules.teacherDayOver(t2, 0));
+    EXPECT_TRUE(m.classCell(0, slotOf(0, 2)).sameLesson(m.classCode(m.assignments[a2])));
 }
 
 }  // namespace
