@@ -29,18 +29,11 @@ DbError writeTeachers(Database& db, const RunModel& model)
         return insert.error();
     for (int t = 0; t < int(model.teachers.size()); ++t) {
         const TeacherInfo& info = model.teachers[t];
-        all.bind(info.teacherAll);
-        all.bind(info.teacherNo);
+        all.bindAll(info.teacherAll, info.teacherNo);
         if (DbError e = all.run(); e)
             return e;
-        insert.bind(info.teacherNo);
-        insert.bind(info.name);
-        insert.bind(info.shortName);
-        insert.bind(info.groupNo);
-        insert.bind(info.allCourse);
-        insert.bind(info.maxInDay);
-        insert.bind(info.maxTogether);
-        insert.bind(info.teacherAll);
+        insert.bindAll(info.teacherNo, info.name, info.shortName, info.groupNo, info.allCourse, info.maxInDay,
+                       info.maxTogether, info.teacherAll);
         for (int s = 1; s <= 60; ++s)
             insert.bind(model.cellText(model.teacherCell(t, s)));
         if (DbError e = insert.run(); e)
@@ -61,12 +54,8 @@ DbError writeSections(Database& db, const RunModel& model)
     for (int s = 0; s < int(model.sections.size()); ++s) {
         const SectionInfo& section = model.sections[s];
         const GradeInfo& grade = model.grades[section.grade];
-        insert.bind(section.id);
-        insert.bind(grade.yearNo);
-        insert.bind(section.faselNo);
-        insert.bind(grade.name);
-        insert.bind(grade.shortName);
-        insert.bind(grade.shortName + QStringLiteral(" / ") + QString::number(section.faselNo));
+        insert.bindAll(section.id, grade.yearNo, section.faselNo, grade.name, grade.shortName,
+                       grade.shortName + QStringLiteral(" / ") + QString::number(section.faselNo));
         for (int slot = 1; slot <= 60; ++slot)
             insert.bind(model.cellText(model.classCell(s, slot)));
         if (DbError e = insert.run(); e)
@@ -92,13 +81,8 @@ DbError writeAssignments(Database& db, const RunModel& model)
                 return e;
             continue;
         }
-        update.bind(a.courseCount);
-        update.bind(a.courseTake);
-        update.bind(a.togetherTake);
-        update.bind(a.teacherAll);
-        update.bind(a.classMaxInDay);
-        update.bind(a.courseInWeek);
-        update.bind(a.id);
+        update.bindAll(a.courseCount, a.courseTake, a.togetherTake, a.teacherAll, a.classMaxInDay, a.courseInWeek,
+                       a.id);
         if (DbError e = update.run(); e)
             return e;
     }

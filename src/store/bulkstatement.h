@@ -32,6 +32,12 @@ public:
     // A value as Qt's SQL layer binds it: NULL for a null value (a null
     // string too), whole numbers, numbers, bytes, times as ISO text, text.
     void bind(const QVariant& value);
+    // Binds each value in turn.
+    template <typename... Values>
+    void bindAll(const Values&... values)
+    {
+        (bind(values), ...);
+    }
     DbError run();
     // Runs the statement and appends every row it returns, each value as
     // Qt's SQL layer gives it (whole numbers as qlonglong, numbers as

@@ -20,6 +20,16 @@ void writeSingles(CompletionRules& rules, const std::vector<PlacedLesson>& place
         rules.placeSingle(l.assignment, l.slot);
 }
 
+// The tables the preparation leaves, every assignment allowed `dayMaximum`
+// lessons a day in its section.
+RunModel& prepared(MemoryModel& mm, int dayMaximum)
+{
+    RunModel& m = mm.prepare();
+    for (Assignment& a : m.assignments)
+        a.classMaxInDay = dayMaximum;
+    return m;
+}
+
 // Refines the written timetable, and checks the model is whole after it:
 // nothing left to place, no double booking, nothing the validator faults.
 RefineResult refineWhole(CompletionRules& rules, std::vector<PlacedLesson>& placed,
@@ -107,9 +117,7 @@ TEST(CompletionRefine, TwoDaysAroundTheTeacherMendWhatTheTeachersSectionsCannot)
     const int b1 = mm.assign(2, 1, science);
     const int b2 = mm.assign(2, 2, science);
     const int c2 = mm.assign(3, 2, language);
-    RunModel& m = mm.prepare();
-    for (Assignment& a : m.assignments)
-        a.classMaxInDay = 3;
+    RunModel& m = prepared(mm, 3);
 
     CompletionRules rules(m, RuleOptions{});
     const std::vector<int> pairsWanted(m.assignments.size(), 0);
@@ -142,9 +150,7 @@ TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEvery
         mm.course(course, 2);
         assignments.push_back({mm.assign(t, t, course), mm.assign(t, t + 1, course)});
     }
-    RunModel& m = mm.prepare();
-    for (Assignment& a : m.assignments)
-        a.classMaxInDay = 2;
+    RunModel& m = prepared(mm, 2);
 
     CompletionRules rules(m, RuleOptions{});
     const std::vector<int> pairsWanted(m.assignments.size(), 0);
@@ -185,9 +191,7 @@ TEST(CompletionRefine, ATradeMendsTheTargetAtTheCostOfTeachersNotHeld)
     const int a1 = mm.assign(1, 1, Math);
     const int a2 = mm.assign(2, 1, science);
     const int b2 = mm.assign(2, 2, science);
-    RunModel& m = mm.prepare();
-    for (Assignment& a : m.assignments)
-        a.classMaxInDay = 3;
+    RunModel& m = prepared(mm, 3);
 
     CompletionRules rules(m, RuleOptions{});
     const std::vector<PlacedLesson> sectionOne{{a2, slotOf(0, 1)}, {a1, slotOf(0, 2)}, {a1, slotOf(0, 3)}};
