@@ -377,7 +377,8 @@ private:
                 sections.insert(m_model.assignments[l.assignment].section);
         std::vector<bool> in(m_placed.size(), false);
         for (size_t i = 0; i < m_placed.size(); ++i)
-            in[i] = dayOfSlot(m_placed[i].slot) == day && sections.count(m_model.assignments[m_placed[i].assignment].section);
+            in[i] = dayOfSlot(m_placed[i].slot) == day
+                    && sections.count(m_model.assignments[m_placed[i].assignment].section);
         return in;
     }
 
@@ -472,7 +473,9 @@ private:
     // on, and the sections and teachers they could change. Kept, for the
     // rounds after, for the targets every step failed.
     std::vector<Tried> m_tried;
-    std::vector<bool> m_held;   // teachers a trade was made for: their days stay within the limits
+    // Teachers a trade was asked for: no later trade may bring a day of
+    // theirs over the limits.
+    std::vector<bool> m_held;
     std::map<std::tuple<int, int, int>, Tried> m_futile;
     // The sections and teachers of each change in m_log.
     std::vector<Footprint> m_changed;

@@ -46,8 +46,8 @@ DbError writeSections(Database& db, const RunModel& model)
 {
     if (DbError e = db.exec(QStringLiteral("DELETE FROM FASEL_FINAL")); e)
         return e;
-    BulkStatement insert(db, QStringLiteral("INSERT INTO FASEL_FINAL (ID, YEAR_NO, FASEL_NO, YEAR_NAME, YEAR_SHORT_NAME,"
-                                            " FASEL_DESC, %1) VALUES (%2)")
+    BulkStatement insert(db, QStringLiteral("INSERT INTO FASEL_FINAL (ID, YEAR_NO, FASEL_NO, YEAR_NAME,"
+                                            " YEAR_SHORT_NAME, FASEL_DESC, %1) VALUES (%2)")
                                  .arg(Schema::slotColumnList(QStringLiteral("TE_")), placeholders(6 + 60)));
     if (insert.error())
         return insert.error();

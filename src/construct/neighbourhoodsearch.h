@@ -47,7 +47,8 @@ void applyChange(CompletionRules& rules, const TimetableChange& change);
 // The small exact search over a neighbourhood on the rules' model: its
 // lessons are taken out and placed again so that the first question with an
 // answer holds, no pair the lessons held is given up (one more for a pair
-// target) and no teacher-day becomes over the limits. Returns true with
+// target) and no teacher-day becomes over the limits (in a trade, none of a
+// held teacher). Returns true with
 // `found` set; the model is left as it was in every case (whoever writes
 // `found` tests each lesson with its stage's test). `halt` ends the solver
 // at once.

@@ -29,7 +29,8 @@ TEST(BulkStatement, WritesRowsAsTheSqlLayerReadsThem)
         ASSERT_FALSE(tx.commit().failed());
     }
     QList<QVariantList> rows;
-    ASSERT_FALSE(db.select(QStringLiteral("SELECT N, S, V, typeof(S), typeof(V) FROM T ORDER BY N"), {}, rows).failed());
+    ASSERT_FALSE(
+        db.select(QStringLiteral("SELECT N, S, V, typeof(S), typeof(V) FROM T ORDER BY N"), {}, rows).failed());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][0].toInt(), -1);
     EXPECT_TRUE(rows[0][1].isNull());
