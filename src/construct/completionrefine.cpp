@@ -30,20 +30,18 @@ struct Step {
     int otherDay = -1;
 };
 
-// A neighbourhood in search: its target's index, the neighbourhood, and
-// the sections and teachers it may change (no other search may touch them
-// meanwhile).
-struct InFlight {
-    size_t target = 0;
-    Neighbourhood neighbourhood;
-    std::set<int> sections;
-    std::set<int> teachers;
-};
-
 // The sections and teachers a change or a search touches.
 struct Footprint {
     std::set<int> sections;
     std::set<int> teachers;
+};
+
+// A neighbourhood in search: its target's index, the neighbourhood, and
+// the sections and teachers it may change (no other search may touch them
+// meanwhile).
+struct InFlight : Footprint {
+    size_t target = 0;
+    Neighbourhood neighbourhood;
 };
 
 // The searches made for one target: the first change (index into the log)
@@ -180,11 +178,7 @@ private:
             const auto it = m_futile.find(keyOf(m_targets[t]));
             if (it == m_futile.end())
                 continue;
-            const Tried& was = it->second;
-            bool touched = false;
-            for (size_t c = was.from; c < m_changed.size() && !touched; ++c)
-                touched = meet(m_changed[c].sections, was.sections) || meet(m_changed[c].teachers, was.teachers);
-            if (touched)
+            if (touchedSince(it->second.from, it->second))
                 m_futile.erase(it);
             else
                 m_next[t] = SIZE_MAX;
@@ -227,8 +221,9 @@ private:
             if (m_flying[t] || m_next[t] == SIZE_MAX)
                 continue;
             const std::vector<Step> steps = stepsOf(m_targets[t]);
-            if (m_next[t] >= steps.size() || !stillToMend(m_targets[t])) {
-                if (m_next[t] >= steps.size() && stillToMend(m_targets[t]))
+            const bool toMend = stillToMend(m_targets[t]);
+            if (m_next[t] >= steps.size() || !toMend) {
+                if (toMend)
                     m_futile[keyOf(m_targets[t])] = m_tried[t];
                 m_next[t] = SIZE_MAX;
                 continue;
@@ -242,11 +237,6 @@ private:
                      : step.kind == Step::Trade   ? std::vector<MendAsk>{MendAsk::Trade}
                      : step.kind == Step::TwoDays ? std::vector<MendAsk>{MendAsk::Target}
                                                   : std::vector<MendAsk>{MendAsk::Every, MendAsk::Target};
-            // A trade holds its teacher from then on.
-            if (step.kind == Step::Trade) {
-                m_held[n.target.teacher] = true;
-                n.held = m_held;
-            }
             const std::vector<bool> in =
                 step.kind == Step::Day       ? dayNeighbourhood(n.target.teacher, n.target.day)
                 : step.kind == Step::TwoDays ? daysNeighbourhood(n.target.teacher, n.target.day, step.otherDay)
@@ -264,6 +254,11 @@ private:
             });
             if (!apart)
                 continue;
+            // A trade holds its teacher from then on.
+            if (step.kind == Step::Trade) {
+                m_held[n.target.teacher] = true;
+                n.held = m_held;
+            }
             Tried& tried = m_tried[t];
             tried.from = std::min(tried.from, m_log.size());
             tried.sections.insert(f.sections.begin(), f.sections.end());
@@ -277,6 +272,15 @@ private:
     }
 
     static std::tuple<int, int, int> keyOf(const MendTarget& t) { return {t.teacher, t.day, t.assignment}; }
+
+    // A change since `from` (index into the log) has touched the sections or teachers.
+    bool touchedSince(size_t from, const Footprint& f) const
+    {
+        for (size_t c = from; c < m_changed.size(); ++c)
+            if (meet(m_changed[c].sections, f.sections) || meet(m_changed[c].teachers, f.teachers))
+                return true;
+        return false;
+    }
 
     static bool meet(const std::set<int>& a, const std::set<int>& b)
     {

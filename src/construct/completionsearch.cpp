@@ -1,8 +1,8 @@
 #include "construct/completionsearch.h"
 
 #include <algorithm>
-#include <memory>
 #include <cadical.hpp>
+#include <memory>
 
 #include "construct/activitystage.h"
 #include "construct/cardinality.h"
