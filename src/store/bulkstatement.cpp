@@ -1,8 +1,6 @@
 #include "store/bulkstatement.h"
 
-#include <QSqlDatabase>
 #include <QDateTime>
-#include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -10,9 +8,7 @@
 
 BulkStatement::BulkStatement(Database& db, const QString& sql)
 {
-    const QVariant handle = db.handle().driver() ? db.handle().driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_db = *static_cast<sqlite3* const*>(handle.data());
+    m_db = engineConnection(db.handle());
     if (!m_db) {
         m_error = DbError::make(EngineError::Unknown, QStringLiteral("database not open"));
         return;

@@ -3,10 +3,10 @@
 #include <QCollator>
 #include <QLocale>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QString>
-#include <QVariant>
 #include <sqlite3.h>
+
+#include "store/database.h"
 
 namespace {
 const QCollator& arabicCollator()
@@ -39,10 +39,6 @@ int compareArabic(const QString& a, const QString& b)
 
 void registerArabicCollation(const QSqlDatabase& db)
 {
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* handle = *static_cast<sqlite3* const*>(v.data());
-    if (handle)
+    if (sqlite3* handle = engineConnection(db))
         sqlite3_create_collation(handle, "ARABIC", SQLITE_UTF8, nullptr, collate);
 }

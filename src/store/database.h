@@ -8,6 +8,10 @@
 #include "store/dberror.h"
 
 class QSqlQuery;
+struct sqlite3;
+
+// The engine's own connection under a Qt connection (null when it has none).
+sqlite3* engineConnection(const QSqlDatabase& db);
 
 // One connection to one data file. Values always travel as bound parameters.
 // Every connection has foreign keys on and the Arabic collation registered.
