@@ -30,7 +30,7 @@ public:
     }
 };
 
-struct Arguments {
+struct ConstructArguments {
     QString folder;
     RunLimits limits;
     bool manual = false;
@@ -41,7 +41,7 @@ struct Arguments {
     int maxRunAllowance = 0;   // MAX_CLASS_VALUE of the pass
 };
 
-bool parse(const QStringList& args, Arguments& out, QString& error)
+bool parseConstruct(const QStringList& args, ConstructArguments& out, QString& error)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -136,9 +136,9 @@ double median(std::vector<double> values)
 
 int benchConstruct(const QStringList& args)
 {
-    Arguments a;
+    ConstructArguments a;
     QString error;
-    if (!parse(args, a, error)) {
+    if (!parseConstruct(args, a, error)) {
         benchError(QStringLiteral("construct: ") + error);
         return 2;
     }

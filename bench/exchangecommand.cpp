@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Arguments {
+struct ExchangeArguments {
     QString folder;
     std::optional<int> teacher;
     std::optional<int> section;
@@ -22,7 +22,7 @@ struct Arguments {
     bool undo = false;
 };
 
-bool parse(const QStringList& args, Arguments& out, QString& error)
+bool parseExchange(const QStringList& args, ExchangeArguments& out, QString& error)
 {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -108,9 +108,9 @@ bool contains(const std::vector<int>& list, int s)
 // and no questions.
 int benchExchange(const QStringList& args)
 {
-    Arguments a;
+    ExchangeArguments a;
     QString error;
-    if (!parse(args, a, error)) {
+    if (!parseExchange(args, a, error)) {
         benchError(QStringLiteral("exchange: ") + error);
         return 2;
     }

@@ -1,11 +1,9 @@
 #include "assign/gradecoursestore.h"
 
+#include "core/yesno.h"
 #include "store/database.h"
 
 namespace {
-constexpr int Yes = -1;
-constexpr int No = 0;
-int yesNo(bool b) { return b ? Yes : No; }
 }  // namespace
 
 DbError GradeCourseStore::allCourses(QList<KeyedName>& courses)
@@ -33,7 +31,7 @@ DbError GradeCourseStore::gradeCourses(qint64 yearNo, QList<GradeCourse>& course
         return e;
     for (const QVariantList& r : rows)
         courses << GradeCourse{r[0].toLongLong(), r[1].toLongLong(), r[2].toString(), r[3].toInt(),
-                               r[4].toInt() == Yes, r[5].toInt() == Yes, r[6].toInt()};
+                               r[4].toInt() == StoredYes, r[5].toInt() == StoredYes, r[6].toInt()};
     return {};
 }
 
@@ -93,7 +91,7 @@ DbError GradeCourseStore::saveCourses(qint64 yearNo, const QList<GradeCourse>& c
             return e;
         if (stored.isEmpty())
             continue;
-        if ((stored[0][0].toInt() == Yes) != c.activity) {
+        if ((stored[0][0].toInt() == StoredYes) != c.activity) {
             if (DbError e = m_db.exec(QStringLiteral("DELETE FROM TEACHER_COURSE WHERE YEAR = ? AND COURSE = ?"),
                                       {yearNo, stored[0][1]});
                 e)
@@ -101,7 +99,7 @@ DbError GradeCourseStore::saveCourses(qint64 yearNo, const QList<GradeCourse>& c
         }
         if (DbError e = m_db.exec(QStringLiteral("UPDATE COURSE_IN_SCHOOL SET COURSE_COUNT = ?, NASAT_COUSRE = ?,"
                                                  " COURSE_TOGATHER = ?, TOGATHER_NUMBER = ? WHERE ID = ?"),
-                                  {c.count, yesNo(c.activity), yesNo(c.together), c.togetherNumber, c.id});
+                                  {c.count, storedYesNo(c.activity), storedYesNo(c.together), c.togetherNumber, c.id});
             e)
             return e;
     }

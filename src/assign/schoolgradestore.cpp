@@ -1,11 +1,10 @@
 #include "assign/schoolgradestore.h"
 
+#include "core/yesno.h"
 #include "store/database.h"
 #include "store/programvalues.h"
 
 namespace {
-constexpr int Yes = -1;
-constexpr int No = 0;
 
 DbError keyedNames(Database& db, const QString& sql, QList<KeyedName>& out)
 {
@@ -38,13 +37,13 @@ DbError SchoolGradeStore::gradesInSchool(QList<KeyedName>& grades)
 DbError SchoolGradeStore::isInSchool(qint64 yearNo, bool& inSchool)
 {
     DbError e;
-    inSchool = m_db.scalar(QStringLiteral("SELECT IN_SCHOOL FROM YEARS WHERE YEAR_NO = ?"), {yearNo}, &e).toInt() == Yes;
+    inSchool = m_db.scalar(QStringLiteral("SELECT IN_SCHOOL FROM YEARS WHERE YEAR_NO = ?"), {yearNo}, &e).toInt() == StoredYes;
     return e;
 }
 
 DbError SchoolGradeStore::setInSchool(qint64 yearNo, bool inSchool)
 {
-    return m_db.exec(QStringLiteral("UPDATE YEARS SET IN_SCHOOL = ? WHERE YEAR_NO = ?"), {inSchool ? Yes : No, yearNo});
+    return m_db.exec(QStringLiteral("UPDATE YEARS SET IN_SCHOOL = ? WHERE YEAR_NO = ?"), {storedYesNo(inSchool), yearNo});
 }
 
 DbError SchoolGradeStore::sections(QList<GradeSections>& out)
@@ -57,8 +56,8 @@ DbError SchoolGradeStore::sections(QList<GradeSections>& out)
         e)
         return e;
     for (const QVariantList& r : rows)
-        out << GradeSections{r[0].toLongLong(), r[1].toString(), r[2].toInt(), r[3].toInt() == Yes,
-                             r[4].toInt(),      r[5].toInt() == Yes, r[6].toInt()};
+        out << GradeSections{r[0].toLongLong(), r[1].toString(), r[2].toInt(), r[3].toInt() == StoredYes,
+                             r[4].toInt(),      r[5].toInt() == StoredYes, r[6].toInt()};
     return {};
 }
 
@@ -70,7 +69,7 @@ DbError SchoolGradeStore::saveSections(const QList<GradeSections>& rows)
     for (const GradeSections& g : rows) {
         if (DbError e = m_db.exec(QStringLiteral("UPDATE YEARS SET FASEL_COUNT = ?, REST_1 = ?, CLASS_1 = ?, REST_2 = ?,"
                                                  " CLASS_2 = ? WHERE YEAR_NO = ?"),
-                                  {g.sections, g.rest1 ? Yes : No, g.class1, g.rest2 ? Yes : No, g.class2, g.yearNo});
+                                  {g.sections, storedYesNo(g.rest1), g.class1, storedYesNo(g.rest2), g.class2, g.yearNo});
             e)
             return e;
     }

@@ -2,12 +2,11 @@
 
 #include <QStringList>
 
+#include "core/yesno.h"
 #include "store/database.h"
 #include "store/schema.h"
 
 namespace {
-constexpr int Yes = -1;
-constexpr int No = 0;
 const QString CourseWhere = QStringLiteral("YEAR_NO = ? AND COURSE_NO = ?");
 const QString TeacherWhere = QStringLiteral("TEACHER_NO = ?");
 }  // namespace
@@ -60,7 +59,7 @@ DbError SlotMarkStore::read(const QString& table, const QString& prefix, const Q
     found = !rows.isEmpty();
     if (found) {
         for (int slot = 1; slot <= Schema::SlotCount; ++slot)
-            marks[slot] = rows[0][slot - 1].toInt() == Yes;
+            marks[slot] = rows[0][slot - 1].toInt() == StoredYes;
     }
     return {};
 }
@@ -77,7 +76,7 @@ DbError SlotMarkStore::write(const QString& table, const QString& prefix, const 
         if (slot < 1 || slot > Schema::SlotCount)
             continue;
         sets << Schema::slotColumn(prefix, slot) + QStringLiteral(" = ?");
-        values << (marks[slot] ? Yes : No);
+        values << (marks[slot] ? StoredYes : StoredNo);
     }
     return m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where),
                      values + key);

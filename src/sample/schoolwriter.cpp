@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include "core/yesno.h"
 #include "sample/school.h"
 #include "shell/shellactions.h"
 #include "store/database.h"
@@ -12,9 +13,6 @@
 namespace {
 
 using ShellActions::MaxTeacherNumber;
-constexpr int Yes = -1;
-constexpr int No = 0;
-int yesNo(bool b) { return b ? Yes : No; }
 
 QString placeholders(int n)
 {
@@ -27,7 +25,7 @@ QString placeholders(int n)
 void appendMarks(QVariantList& values, const SlotMarks& marks)
 {
     for (int slot = 1; slot <= Schema::SlotCount; ++slot)
-        values << yesNo(marks[slot]);
+        values << storedYesNo(marks[slot]);
 }
 
 // Inserts a row and hands back the number the counter gave it.
@@ -84,7 +82,7 @@ DbError writeRows(Database& db, const School& school)
         QVariantList values{g.name, g.shortName};
         for (int d = 0; d < 6; ++d)
             values << g.dayPeriods[d];
-        values << Yes << g.sections << yesNo(g.rest1) << g.class1 << yesNo(g.rest2) << g.class2;
+        values << StoredYes << g.sections << storedYesNo(g.rest1) << g.class1 << storedYesNo(g.rest2) << g.class2;
         qint64 id = 0;
         if (DbError e = insert(db,
                                QStringLiteral("INSERT INTO YEARS (YEAR_NAME, YEAR_SHORT_NAME, DAY_1, DAY_2, DAY_3"
@@ -124,7 +122,7 @@ DbError writeRows(Database& db, const School& school)
     for (int g = 0; g < school.grades.size(); ++g) {
         for (const SchoolGradeCourse& c : school.grades[g].courses) {
             QVariantList values{yearNo[g], courseNo[c.course], school.courses[c.course], c.count,
-                                yesNo(c.activity), yesNo(c.together()), c.togetherNumber};
+                                storedYesNo(c.activity), storedYesNo(c.together()), c.togetherNumber};
             appendMarks(values, c.allowed);
             if (DbError e = insert(db, courseSql, values); e)
                 return e;
@@ -136,7 +134,7 @@ DbError writeRows(Database& db, const School& school)
                                QStringLiteral("INSERT INTO TEACHER_COURSE (TEACHER_NO, YEAR, FASEL, COURSE"
                                               ", COURSE_NASAT, COURSE_COUNT) VALUES (?, ?, ?, ?, ?, ?)"),
                                {teacherNo[a.teacher], yearNo[a.grade], a.activity ? 0 : a.section,
-                                school.courses[a.course], yesNo(a.activity), school.countOf(a)});
+                                school.courses[a.course], storedYesNo(a.activity), school.countOf(a)});
             e)
             return e;
     }

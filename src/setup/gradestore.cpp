@@ -3,7 +3,7 @@
 #include "store/database.h"
 
 namespace {
-const QString Columns = QStringLiteral("YEAR_NO, YEAR_NAME, YEAR_SHORT_NAME, DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6");
+const QString GradeColumns = QStringLiteral("YEAR_NO, YEAR_NAME, YEAR_SHORT_NAME, DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6");
 
 Grade gradeOfRow(const QVariantList& row)
 {
@@ -29,7 +29,7 @@ DbError GradeStore::list(QList<Grade>& grades)
 {
     grades.clear();
     QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM YEARS ORDER BY YEAR_NO").arg(Columns), {}, rows); e)
+    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM YEARS ORDER BY YEAR_NO").arg(GradeColumns), {}, rows); e)
         return e;
     for (const QVariantList& row : rows)
         grades << gradeOfRow(row);
@@ -39,7 +39,7 @@ DbError GradeStore::list(QList<Grade>& grades)
 DbError GradeStore::find(qint64 yearNo, Grade& grade)
 {
     QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM YEARS WHERE YEAR_NO = ?").arg(Columns), {yearNo}, rows);
+    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM YEARS WHERE YEAR_NO = ?").arg(GradeColumns), {yearNo}, rows);
         e)
         return e;
     if (rows.isEmpty())

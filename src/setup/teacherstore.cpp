@@ -5,7 +5,7 @@
 
 namespace {
 // TEACHER_NO and the entered columns, in the order of teacherOfRow() and fieldValues().
-const QString Columns = QStringLiteral("TEACHER_NO, ") + Schema::teacherEnteredColumns().join(QStringLiteral(", "));
+const QString TeacherColumns = QStringLiteral("TEACHER_NO, ") + Schema::teacherEnteredColumns().join(QStringLiteral(", "));
 
 Teacher teacherOfRow(const QVariantList& row)
 {
@@ -33,7 +33,7 @@ DbError TeacherStore::list(QList<Teacher>& teachers)
 {
     teachers.clear();
     QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM TEACHERS ORDER BY TEACHER_NAME, TEACHER_NO").arg(Columns),
+    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM TEACHERS ORDER BY TEACHER_NAME, TEACHER_NO").arg(TeacherColumns),
                                 {}, rows);
         e)
         return e;
@@ -59,7 +59,7 @@ DbError TeacherStore::groups(QList<GroupChoice>& groups)
 DbError TeacherStore::find(qint64 teacherNo, Teacher& teacher)
 {
     QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM TEACHERS WHERE TEACHER_NO = ?").arg(Columns), {teacherNo},
+    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM TEACHERS WHERE TEACHER_NO = ?").arg(TeacherColumns), {teacherNo},
                                 rows);
         e)
         return e;

@@ -4,6 +4,7 @@
 
 #include "assign/ui/classmainspe.h"
 #include "assignseed.h"
+#include "common/coursenames.h"
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
 #include "shell/ui/appearance.h"
@@ -12,16 +13,14 @@
 
 namespace {
 
-const QString First = QStringLiteral("الأول");
-const QString Second = QStringLiteral("الثاني");
 
 TEST(ClassYearInsert, AddsOnceAndRemovesWithoutTouchingAssignments)
 {
     TestDataFolder folder;
     Database& db = folder.main();
     ScriptedMessages messages;
-    const int a = seedGrade(db, First);
-    seedGrade(db, Second, 1, 7, false);
+    const int a = seedGrade(db, FirstGrade);
+    seedGrade(db, SecondGrade, 1, 7, false);
     seedCourse(db, a, QStringLiteral("X"));
     run(db, QStringLiteral("INSERT INTO COURSE (COURSE_NAME) VALUES ('Y')"));
     seedAssignment(db, seedTeacher(db, QStringLiteral("T")), a, 1, QStringLiteral("X"));
@@ -32,7 +31,7 @@ TEST(ClassYearInsert, AddsOnceAndRemovesWithoutTouchingAssignments)
     auto* gradeCourses = d.get<KeyedList>("SCHOOL_COURSE_LIST");
     EXPECT_EQ(grades->count(), 1);  // only the grades in the school
     d.click("SEND");                // no grade: nothing
-    choose(grades, First);
+    choose(grades, FirstGrade);
     EXPECT_EQ(gradeCourses->count(), 1);
     courses->selectRow(0);  // "X"
     d.click("SEND");
@@ -54,15 +53,15 @@ TEST(ClassMainSpe, ShowsTheSectionsPeriodsBesideTheCoursesTotal)
 {
     TestDataFolder folder;
     Database& db = folder.main();
-    const int a = seedGrade(db, First, 1, 6);
+    const int a = seedGrade(db, FirstGrade, 1, 6);
     int i = 0;
     for (int count : {5, 5, 4, 4, 4, 4, 2, 2})
         seedCourse(db, a, QStringLiteral("C%1").arg(++i), count);
-    seedGrade(db, Second, 1, 6);
+    seedGrade(db, SecondGrade, 1, 6);
     ScriptedMessages messages;
     ScreenDriver d("CLASS_MAIN_SPE");
     auto* grid = d.get<CountGrid>("REST_GRID");
-    choose(d.get<QComboBox>("YEAR_LIST"), First);
+    choose(d.get<QComboBox>("YEAR_LIST"), FirstGrade);
     EXPECT_EQ(d.get<QLabel>("FASEL_ALL")->text(), QStringLiteral("30"));
     EXPECT_EQ(d.get<QLabel>("COURSE_ALL_1")->text(), QStringLiteral("30"));
     EXPECT_EQ(grid->rowCount(), 8);
@@ -86,7 +85,7 @@ TEST(ClassMainSpe, ShowsTheSectionsPeriodsBesideTheCoursesTotal)
     EXPECT_EQ(grid->cellText(2, ClassMainSpe::Pairs), QStringLiteral("متتالية"));
     EXPECT_EQ(grid->cellText(2, ClassMainSpe::PairedPeriods), QStringLiteral("2"));
 
-    choose(d.get<QComboBox>("YEAR_LIST"), Second);  // asks; OK saves the grade shown so far
+    choose(d.get<QComboBox>("YEAR_LIST"), SecondGrade);  // asks; OK saves the grade shown so far
     EXPECT_EQ(messages.questions, QStringList{ScreenPattern::changedQuestion()});
     EXPECT_EQ(d.get<QLabel>("COURSE_ALL_1")->text(), QStringLiteral("0"));
     EXPECT_EQ(grid->rowCount(), 0);
@@ -101,7 +100,7 @@ TEST(ClassMainSpe, ShowsAGradesCoursesAndCaptionsWhole)
 {
     TestDataFolder folder;
     Database& db = folder.main();
-    const int a = seedGrade(db, First);
+    const int a = seedGrade(db, FirstGrade);
     for (int i = 1; i <= ClassMainSpe::GradeRows; ++i)
         seedCourse(db, a, QStringLiteral("C%1").arg(i), 2);
     ScreenDriver d("CLASS_MAIN_SPE");
@@ -111,7 +110,7 @@ TEST(ClassMainSpe, ShowsAGradesCoursesAndCaptionsWhole)
     font.setPointSizeF(10);
     d.screen()->setFont(font);
     auto* grid = d.get<CountGrid>("REST_GRID");
-    choose(d.get<QComboBox>("YEAR_LIST"), First);
+    choose(d.get<QComboBox>("YEAR_LIST"), FirstGrade);
     d.screen()->show();
     ASSERT_EQ(grid->rowCount(), ClassMainSpe::GradeRows);
     EXPECT_LE(grid->visualItemRect(grid->item(grid->rowCount() - 1, 0)).bottom(), grid->viewport()->height());
@@ -128,12 +127,12 @@ TEST(ClassMainSpe, AnOddPairedNumberStepsDownToZero)
 {
     TestDataFolder folder;
     Database& db = folder.main();
-    const int a = seedGrade(db, First);
+    const int a = seedGrade(db, FirstGrade);
     const int id = seedCourse(db, a, QStringLiteral("X"), 4);
     run(db, QStringLiteral("UPDATE COURSE_IN_SCHOOL SET COURSE_TOGATHER = -1, TOGATHER_NUMBER = 1 WHERE ID = ?"), {id});
     ScreenDriver d("CLASS_MAIN_SPE");
     auto* grid = d.get<CountGrid>("REST_GRID");
-    choose(d.get<QComboBox>("YEAR_LIST"), First);
+    choose(d.get<QComboBox>("YEAR_LIST"), FirstGrade);
     d.get<CountGridMode>("MORE_LESS")->setChecked(false);
     grid->actOn(0, ClassMainSpe::PairedPeriods);
     EXPECT_EQ(grid->cellText(0, ClassMainSpe::PairedPeriods), QStringLiteral("0"));
@@ -146,8 +145,8 @@ TEST(ClassMainSpe, AKindChangeDropsThatGradesAssignmentsOfTheCourseOnly)
     TestDataFolder folder;
     Database& db = folder.main();
     const QString quoted = QStringLiteral("علوم \"1\"");
-    const int a = seedGrade(db, First, 2);
-    const int b = seedGrade(db, Second, 2);
+    const int a = seedGrade(db, FirstGrade, 2);
+    const int b = seedGrade(db, SecondGrade, 2);
     seedCourse(db, a, quoted, 4);
     seedCourse(db, a, QStringLiteral("Z"), 4);
     seedCourse(db, b, quoted, 4);
@@ -160,7 +159,7 @@ TEST(ClassMainSpe, AKindChangeDropsThatGradesAssignmentsOfTheCourseOnly)
     ScriptedMessages messages;
     ScreenDriver d("CLASS_MAIN_SPE");
     auto* grid = d.get<CountGrid>("REST_GRID");
-    choose(d.get<QComboBox>("YEAR_LIST"), First);
+    choose(d.get<QComboBox>("YEAR_LIST"), FirstGrade);
     ASSERT_EQ(grid->cellText(0, ClassMainSpe::Name), quoted);
     d.key("REST_GRID", Qt::Key_Space);  // no current cell: nothing
     grid->setCurrentCell(0, ClassMainSpe::Kind);
@@ -184,17 +183,17 @@ TEST(ClassMainSpe, CancelOnAGradeSwitchDropsTheEditsAndAsksAgainOnLeaving)
 {
     TestDataFolder folder;
     Database& db = folder.main();
-    const int a = seedGrade(db, First);
+    const int a = seedGrade(db, FirstGrade);
     seedCourse(db, a, QStringLiteral("X"), 4);
-    const int b = seedGrade(db, Second);
+    const int b = seedGrade(db, SecondGrade);
     seedCourse(db, b, QStringLiteral("X"), 3);
     ScriptedMessages messages;
     messages.answer({Messages::Cancel, Messages::Ok});
     ScreenDriver d("CLASS_MAIN_SPE");
     auto* grid = d.get<CountGrid>("REST_GRID");
-    choose(d.get<QComboBox>("YEAR_LIST"), First);
+    choose(d.get<QComboBox>("YEAR_LIST"), FirstGrade);
     grid->actOn(0, ClassMainSpe::Count);
-    choose(d.get<QComboBox>("YEAR_LIST"), Second);
+    choose(d.get<QComboBox>("YEAR_LIST"), SecondGrade);
     EXPECT_EQ(grid->cellText(0, ClassMainSpe::Count), QStringLiteral("3"));
     d.click("form_1_exit");
     EXPECT_EQ(messages.questions.size(), 2);
@@ -209,7 +208,7 @@ TEST(ClassMainSpe, SavesByCourseRowWhenAnotherScreenChangedTheCourses)
 {
     TestDataFolder folder;
     Database& db = folder.main();
-    const int a = seedGrade(db, First, 1);
+    const int a = seedGrade(db, FirstGrade, 1);
     seedCourse(db, a, QStringLiteral("B"), 2);
     seedCourse(db, a, QStringLiteral("C"), 3);
     seedCourse(db, a, QStringLiteral("D"), 4);
@@ -220,12 +219,12 @@ TEST(ClassMainSpe, SavesByCourseRowWhenAnotherScreenChangedTheCourses)
     ScriptedMessages messages;
     ScreenDriver spe("CLASS_MAIN_SPE");
     auto* grid = spe.get<CountGrid>("REST_GRID");
-    choose(spe.get<QComboBox>("YEAR_LIST"), First);
+    choose(spe.get<QComboBox>("YEAR_LIST"), FirstGrade);
     grid->actOn(1, ClassMainSpe::Count);  // C: 3 -> 4
     grid->actOn(2, ClassMainSpe::Kind);   // D: an activity
 
     ScreenDriver insert("CLASS_YEAR_INSERT");
-    choose(insert.get<QComboBox>("YEAR_LIST"), First);
+    choose(insert.get<QComboBox>("YEAR_LIST"), FirstGrade);
     auto* courses = insert.get<KeyedList>("COURSE_LIST");
     courses->selectRow(courses->rowOfKey(valueOf(db, QStringLiteral("SELECT COURSE_NO FROM COURSE WHERE COURSE_NAME = 'A'")).toInt()));
     insert.click("SEND");

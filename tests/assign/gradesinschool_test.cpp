@@ -3,6 +3,7 @@
 
 #include "assign/ui/restform.h"
 #include "assignseed.h"
+#include "common/coursenames.h"
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
 #include "shell/ui/countgridmode.h"
@@ -10,19 +11,17 @@
 
 namespace {
 
-const QString First = QStringLiteral("الأول");
-const QString Second = QStringLiteral("الثاني");
 
 TEST(PutSchoolYear, SendAndReturnChangeOnlyInSchool)
 {
     TestDataFolder folder;
     Database& db = folder.main();
     ScriptedMessages messages;
-    const int a = seedGrade(db, First, 3, 7, false);
+    const int a = seedGrade(db, FirstGrade, 3, 7, false);
     run(db, QStringLiteral("UPDATE YEARS SET REST_1 = -1, CLASS_1 = 3 WHERE YEAR_NO = ?"), {a});
     seedCourse(db, a, QStringLiteral("X"), 4);
     seedAssignment(db, seedTeacher(db, QStringLiteral("T")), a, 1, QStringLiteral("X"));
-    seedGrade(db, Second, 1, 7, true);
+    seedGrade(db, SecondGrade, 1, 7, true);
 
     ScreenDriver d("PUT_SCHOOL_YEAR");
     auto* available = d.get<KeyedList>("YEAR_LIST");
@@ -60,7 +59,7 @@ TEST(Rest, AnEmptySchoolStillShowsItsButtonsAndSavesNothing)
 {
     TestDataFolder folder;
     Database& db = folder.main();
-    seedGrade(db, First, 2, 7, false);
+    seedGrade(db, FirstGrade, 2, 7, false);
     ScreenDriver d("REST");
     auto* screen = static_cast<RestForm*>(d.screen());
     EXPECT_FALSE(screen->hasCloseBox());
@@ -76,16 +75,16 @@ TEST(Rest, CellsStepAndToggleAndAreStoredByGrade)
 {
     TestDataFolder folder;
     Database& db = folder.main();
-    const int a = seedGrade(db, First, 0);
-    const int b = seedGrade(db, Second, 2);
+    const int a = seedGrade(db, FirstGrade, 0);
+    const int b = seedGrade(db, SecondGrade, 2);
     run(db, QStringLiteral("UPDATE YEARS SET REST_1 = -1, CLASS_1 = 3 WHERE YEAR_NO = ?"), {b});
     ScriptedMessages messages;
     ScreenDriver d("REST");
     auto* grid = d.get<CountGrid>("REST_GRID");
     auto* mode = d.get<CountGridMode>("WORK_MODE");
-    EXPECT_EQ(cellsOf(grid), (QList<QStringList>{{First, QStringLiteral("0"), QStringLiteral("لا"), QStringLiteral("0"),
+    EXPECT_EQ(cellsOf(grid), (QList<QStringList>{{FirstGrade, QStringLiteral("0"), QStringLiteral("لا"), QStringLiteral("0"),
                                                   QStringLiteral("لا"), QStringLiteral("0")},
-                                                 {Second, QStringLiteral("2"), QStringLiteral("نعم"), QStringLiteral("3"),
+                                                 {SecondGrade, QStringLiteral("2"), QStringLiteral("نعم"), QStringLiteral("3"),
                                                   QStringLiteral("لا"), QStringLiteral("0")}}));
     EXPECT_EQ(mode->text(), QStringLiteral("جمع"));
     mode->setChecked(false);

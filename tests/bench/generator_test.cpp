@@ -42,11 +42,6 @@ GeneratorOptions optionsOf(const GenerateCase& c)
     return o;
 }
 
-int count(Database& db, const QString& sql)
-{
-    return db.scalar(sql).toInt();
-}
-
 class GeneratedSchoolTest : public ::testing::TestWithParam<GenerateCase> {};
 
 TEST_P(GeneratedSchoolTest, HiddenTimetableKeepsEveryRuleOfTheWrittenSchool)
@@ -61,20 +56,20 @@ TEST_P(GeneratedSchoolTest, HiddenTimetableKeepsEveryRuleOfTheWrittenSchool)
     const QStringList problems = checkHiddenTimetable(db, made);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 
-    EXPECT_EQ(count(db, QStringLiteral("SELECT sum(FASEL_COUNT) FROM YEARS WHERE IN_SCHOOL = -1")), c.sections);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT SCHOOL_MAX_DAY FROM INITIAL_SCHOOL_VALUE")), c.days);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT SCHOOL_MAX_CLASS FROM INITIAL_SCHOOL_VALUE")), c.periods);
-    EXPECT_LE(count(db, QStringLiteral("SELECT max(TEACHER_NO) FROM TEACHERS")), 99);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT sum(FASEL_COUNT) FROM YEARS WHERE IN_SCHOOL = -1")), c.sections);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT SCHOOL_MAX_DAY FROM INITIAL_SCHOOL_VALUE")), c.days);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT SCHOOL_MAX_CLASS FROM INITIAL_SCHOOL_VALUE")), c.periods);
+    EXPECT_LE(scalarInt(db, QStringLiteral("SELECT max(TEACHER_NO) FROM TEACHERS")), 99);
     // Grades of 2 to 6 sections (a single section makes one grade of one).
-    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM YEARS WHERE FASEL_COUNT > 6 OR FASEL_COUNT < %1")
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT count(*) FROM YEARS WHERE FASEL_COUNT > 6 OR FASEL_COUNT < %1")
                             .arg(c.sections == 1 ? 1 : 2)),
               0);
 
     // Each option shows in the data (a week too short for it aside); without it the school has none of it.
     const bool roomy = c.days * c.periods >= 10;
-    const int pairCourses = count(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE COURSE_TOGATHER = -1"));
-    const int activityCourses = count(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = -1"));
-    const int breaks = count(db, QStringLiteral("SELECT count(*) FROM YEARS WHERE REST_1 = -1"));
+    const int pairCourses = scalarInt(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE COURSE_TOGATHER = -1"));
+    const int activityCourses = scalarInt(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = -1"));
+    const int breaks = scalarInt(db, QStringLiteral("SELECT count(*) FROM YEARS WHERE REST_1 = -1"));
     for (const auto& [found, asked] : {std::pair{pairCourses, c.pairs}, std::pair{activityCourses, c.activities},
                                       std::pair{breaks, c.breaks}}) {
         EXPECT_TRUE(asked || found == 0);
@@ -89,8 +84,8 @@ TEST_P(GeneratedSchoolTest, HiddenTimetableKeepsEveryRuleOfTheWrittenSchool)
             courseZeros << Schema::slotColumn(QStringLiteral("C_"), slotOf(d, p)) + QStringLiteral(" = 0");
         }
     }
-    const int unsuitable = count(db, QStringLiteral("SELECT count(*) FROM TEACHERS WHERE ") + teacherZeros.join(QStringLiteral(" OR ")));
-    const int disallowed = count(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = 0 AND (")
+    const int unsuitable = scalarInt(db, QStringLiteral("SELECT count(*) FROM TEACHERS WHERE ") + teacherZeros.join(QStringLiteral(" OR ")));
+    const int disallowed = scalarInt(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = 0 AND (")
                                          + courseZeros.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
     EXPECT_EQ(unsuitable > 0, c.tightness > 0);
     EXPECT_EQ(disallowed > 0, c.tightness > 0);

@@ -13,11 +13,6 @@
 
 namespace {
 
-int count(Database& db, const QString& sql)
-{
-    return db.scalar(sql).toInt();
-}
-
 QString zeroInWeek(const QString& prefix)
 {
     QStringList terms;
@@ -52,23 +47,23 @@ TEST(SampleSchool, IsAFeasibleIntermediateSchoolWithEveryKindOfData)
         EXPECT_EQ(g[2].toInt(), -1);   // a break after the third period
         EXPECT_EQ(g[3].toInt(), 3);
     }
-    EXPECT_EQ(count(db, QStringLiteral("SELECT SCHOOL_MAX_DAY * 10 + SCHOOL_MAX_CLASS FROM INITIAL_SCHOOL_VALUE")), 57);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT SCHOOL_MAX_DAY * 10 + SCHOOL_MAX_CLASS FROM INITIAL_SCHOOL_VALUE")), 57);
 
-    const int teachers = count(db, QStringLiteral("SELECT count(*) FROM TEACHERS"));
+    const int teachers = scalarInt(db, QStringLiteral("SELECT count(*) FROM TEACHERS"));
     EXPECT_GE(teachers, 18);
     EXPECT_LE(teachers, 22);
-    EXPECT_GE(count(db, QStringLiteral("SELECT count(*) FROM TEACHER_GROUP")), 5);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM TEACHERS WHERE TEACHER_ALL_COURSE NOT BETWEEN 10 AND 24")), 0);
+    EXPECT_GE(scalarInt(db, QStringLiteral("SELECT count(*) FROM TEACHER_GROUP")), 5);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT count(*) FROM TEACHERS WHERE TEACHER_ALL_COURSE NOT BETWEEN 10 AND 24")), 0);
 
     // Pairs of 2 and of 4 periods, one activity course in one grade with two teachers.
-    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE COURSE_TOGATHER = -1 AND TOGATHER_NUMBER = 2")), 0);
-    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE COURSE_TOGATHER = -1 AND TOGATHER_NUMBER = 4")), 0);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = -1")), 1);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM TEACHER_COURSE WHERE COURSE_NASAT = -1 AND FASEL = 0")), 2);
+    EXPECT_GT(scalarInt(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE COURSE_TOGATHER = -1 AND TOGATHER_NUMBER = 2")), 0);
+    EXPECT_GT(scalarInt(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE COURSE_TOGATHER = -1 AND TOGATHER_NUMBER = 4")), 0);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = -1")), 1);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT count(*) FROM TEACHER_COURSE WHERE COURSE_NASAT = -1 AND FASEL = 0")), 2);
 
     // Teacher wishes and course conditions.
-    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM TEACHERS WHERE ") + zeroInWeek(QStringLiteral("TE_"))), 0);
-    EXPECT_GT(count(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = 0 AND ")
+    EXPECT_GT(scalarInt(db, QStringLiteral("SELECT count(*) FROM TEACHERS WHERE ") + zeroInWeek(QStringLiteral("TE_"))), 0);
+    EXPECT_GT(scalarInt(db, QStringLiteral("SELECT count(*) FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE = 0 AND ")
                             + zeroInWeek(QStringLiteral("C_"))),
               0);
 
@@ -103,7 +98,7 @@ TEST(SampleCommand, FillsANewFolderOnceAndRefusesToOverwriteIt)
     EXPECT_TRUE(err.contains(QStringLiteral("already holds a school"))) << err.toStdString();
     Database db;
     ASSERT_FALSE(db.open(QDir(folder).filePath(FileName::Main)).failed());
-    EXPECT_EQ(count(db, QStringLiteral("SELECT count(*) FROM TEACHERS")), 20);
+    EXPECT_EQ(scalarInt(db, QStringLiteral("SELECT count(*) FROM TEACHERS")), 20);
 }
 
 }  // namespace

@@ -22,3 +22,8 @@ Database& TestDataFolder::main()
     }
     return m_main;
 }
+
+int scalarInt(Database& db, const QString& sql)
+{
+    return db.scalar(sql).toInt();
+}

@@ -19,3 +19,6 @@ private:
     QTemporaryDir m_dir;
     Database m_main;
 };
+
+// The first column of the first row of `sql`, as a whole number.
+int scalarInt(Database& db, const QString& sql);

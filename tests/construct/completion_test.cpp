@@ -6,23 +6,22 @@
 #include <gtest/gtest.h>
 
 #include "common/benchrun.h"
+#include "common/coursenames.h"
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "construct/completionschedule.h"
 #include "construct/completionsearch.h"
 #include "construct/finalcheck.h"
 #include "construct/modelloader.h"
+#include "construct/timetablevalidator.h"
 #include "core/cellcode.h"
 #include "core/slot.h"
-#include "common/schoolfixture.h"
-#include "construct/timetablevalidator.h"
 #include "stagerun.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("رسم");
 
 // Every lesson of the model passes, at its place, the test of the stage that
 // places its kind: a single lesson the moving stages' test (taken out of its
@@ -143,8 +142,8 @@ TEST(CompletionSearch, TheOverrideBoxesChangeWhatTheSearchMayUse)
     const int t2 = f.teacher(QStringLiteral("باسم"));
     for (int s = 1; s <= 60; ++s)
         f.teacherSlot(t2, s, s == 1 || s == 3 || s == 11 || s == 13);
-    f.course(g2, Art, 2, false, true, 2);
-    f.assign(t2, g2, 1, Art);
+    f.course(g2, Drawing, 2, false, true, 2);
+    f.assign(t2, g2, 1, Drawing);
     for (const bool teacherRules : {false, true}) {
         StageRun run(file.db);
         run.boxes.deleteTeacherRules = teacherRules;
@@ -162,8 +161,8 @@ TEST(CompletionSearch, ManualLessonsAndActivitiesStayWhereTheStagesPutThem)
     const int g = f.grade(QStringLiteral("الأول"), 2, 7);
     const int t1 = f.teacher(QStringLiteral("أحمد"));
     const int t2 = f.teacher(QStringLiteral("باسم"));
-    f.courseOnly(f.course(g, Art, 2, true), {3, 4});
-    f.assign(t2, g, 0, Art, true);
+    f.courseOnly(f.course(g, Drawing, 2, true), {3, 4});
+    f.assign(t2, g, 0, Drawing, true);
     f.course(g, Math, 5);
     f.assign(t1, g, 1, Math);
     f.assign(t1, g, 2, Math);
@@ -179,7 +178,7 @@ TEST(CompletionSearch, ManualLessonsAndActivitiesStayWhereTheStagesPutThem)
     EXPECT_EQ(run.classText(1, 2), cellCodeOfKind(Math, t1, 2));
     for (int section : {0, 1})
         for (int s : {3, 4})
-            EXPECT_EQ(run.classText(section, s), cellCode(Art, -1));
+            EXPECT_EQ(run.classText(section, s), cellCode(Drawing, -1));
     EXPECT_FALSE(findDoubleBooking(run.model));
     EXPECT_FALSE(run.model.hasRemaining());
 }
@@ -198,9 +197,9 @@ TEST(CompletionSearch, AManualLessonInTheWayIsNamed)
         f.teacherSlot(t1, s, s == 1 || s == 11);
     f.course(g, Math, 2);
     f.assign(t1, g, 1, Math);
-    f.course(g, Art, 1);
-    f.assign(t2, g, 1, Art);
-    f.handLesson(g, 1, 1, t2, Art, 1);
+    f.course(g, Drawing, 1);
+    f.assign(t2, g, 1, Drawing);
+    f.handLesson(g, 1, 1, t2, Drawing, 1);
 
     for (const bool useHandTable : {true, false}) {
         StageRun run(file.db);
@@ -213,7 +212,7 @@ TEST(CompletionSearch, AManualLessonInTheWayIsNamed)
             continue;
         }
         ASSERT_EQ(o.answer, CompletionOutcome::Impossible);
-        EXPECT_TRUE(lines.contains(QStringLiteral("الحصة اليدوية: ") + Art)) << lines.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("الحصة اليدوية: ") + Drawing)) << lines.toStdString();
         EXPECT_TRUE(lines.contains(QStringLiteral("أحمد"))) << lines.toStdString();
     }
 }

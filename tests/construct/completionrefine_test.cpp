@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "common/memorymodel.h"
 #include "construct/completionrefine.h"
 #include "construct/completionrules.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
 
 // Writes the lessons as the search writes them (single lessons).
 void writeSingles(CompletionRules& rules, const std::vector<PlacedLesson>& placed)

@@ -8,15 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "common/benchrun.h"
+#include "common/coursenames.h"
 #include "common/datafolder.h"
-#include "common/schoolfixture.h"
 #include "common/resulttables.h"
+#include "common/schoolfixture.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
 
 QJsonObject json(const QString& out)
 {

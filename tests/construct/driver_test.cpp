@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "common/schoolfixture.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
@@ -8,9 +9,6 @@
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
-const QString Science = QStringLiteral("علوم");
-const QString Art = QStringLiteral("رسم");
 
 class AlarmBoxes : public RunObserver {
 public:
@@ -43,10 +41,10 @@ TEST(Driver, FailureReportListsEachTeacherWithLessonsLeft)
     const int jamal = f.teacher(QStringLiteral("جمال"));
     f.courseOnly(f.course(g, Math, 3), {});           // allowed nowhere
     f.courseOnly(f.course(g, Science, 2), {});
-    f.course(g, Art, 2, true);
+    f.course(g, Drawing, 2, true);
     f.assign(basim, g, 1, Science);
     f.assign(ahmad, g, 1, Math);
-    f.assign(jamal, g, 0, Art, true);
+    f.assign(jamal, g, 0, Drawing, true);
 
     AlarmBoxes boxes;
     boxes.m_db = &db;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "common/datafolder.h"
+#include "common/memorymodel.h"
 #include "common/schoolfixture.h"
 #include "construct/constructiondriver.h"
 #include "construct/finalcheck.h"
 #include "construct/runcontext.h"
-#include "common/memorymodel.h"
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
 
 TEST(FinalCheck, WholeNumbersOnTheClassSideAndSectionsOnTheTeacherSide)
 {

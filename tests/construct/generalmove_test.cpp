@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "construct/generalmove.h"
 #include "repairmodel.h"
 
 namespace {
 
-const QString Maths = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("فن");
-const QString Language = QStringLiteral("لغة");
-const QString Religion = QStringLiteral("دين");
 
 int teacherIndex(const RepairModel& m, int teacherNo)
 {
@@ -24,13 +21,13 @@ struct TwoWay {
     {
         for (int t : {1, 2, 4})
             m.teacher(t);
-        m.assign(1, 1, Maths);
+        m.assign(1, 1, Math);
         m.assign(other, 1, Religion);
         m.assign(2, 1, Art);
         m.assign(4, 1, Language, 2);
         m.build();
         m.block(4, {1, 2, 3, 11});
-        m.put(1, 1, Maths, 1);
+        m.put(1, 1, Math, 1);
         m.put(other, 1, Religion, 11);
         m.put(4, 1, Language, 12);
         m.put(4, 1, Language, 13, '2');
@@ -46,7 +43,7 @@ TEST(GeneralMove2Way, NeverMovesWithinTheDayButTheImprovementVariantDoes)
     EXPECT_TRUE(w.m.unchangedSince(before));
 
     EXPECT_TRUE(generalMove2WayTahseen(w.m.model, w.m.rules(), 1, teacherIndex(w.m, 1), 0, 1));
-    EXPECT_EQ(w.m.cls(1, 2), w.m.code(1, Maths));
+    EXPECT_EQ(w.m.cls(1, 2), w.m.code(1, Math));
     EXPECT_EQ(w.m.tch(1, 1), QStringLiteral("-1"));
     EXPECT_EQ(w.m.inconsistency(), QString());
 }
@@ -62,7 +59,7 @@ TEST(GeneralMove2Way, SwapsWithAnotherTeachersLessonOnly)
 
         EXPECT_EQ(moved, other != 1);
         if (moved) {
-            EXPECT_EQ(w.m.cls(1, 11), w.m.code(1, Maths));
+            EXPECT_EQ(w.m.cls(1, 11), w.m.code(1, Math));
             EXPECT_EQ(w.m.cls(1, 1), w.m.code(2, Religion));
             EXPECT_EQ(w.m.tch(2, 11), QStringLiteral("-1"));
             EXPECT_EQ(w.m.tch(1, 1), QStringLiteral("-1"));
@@ -76,7 +73,7 @@ TEST(GeneralMove2Way, SwapsWithAnotherTeachersLessonOnly)
 TEST(GeneralMove2Way, RefusesAFixedLessonAndSectionMinusOne)
 {
     TwoWay w(2);
-    w.m.put(1, 1, Maths, 1, '2');
+    w.m.put(1, 1, Math, 1, '2');
     const TimetableCells before = w.m.cells();
     for (const int sectionId : {1, -1}) {
         EXPECT_FALSE(generalMove2Way(w.m.model, w.m.rules(), sectionId, teacherIndex(w.m, 1), 0, 1));
@@ -85,7 +82,7 @@ TEST(GeneralMove2Way, RefusesAFixedLessonAndSectionMinusOne)
     EXPECT_TRUE(w.m.unchangedSince(before));
 }
 
-// Two days of two periods, no free slot. Maths (teacher 1) at 1 can go to 11
+// Two days of two periods, no free slot. Math (teacher 1) at 1 can go to 11
 // but art (teacher 2) there cannot come to 1; language (teacher 3) at 12 can
 // come to 1 and art can go to 12: the rotation maths 1 -> 11, art 11 -> 12,
 // language 12 -> 1. Teacher 4's lesson at 2 moves nowhere.
@@ -94,7 +91,7 @@ TEST(GeneralMove3Way, RotatesThreeLessonsOfTheSection)
     RepairModel m(2, 2);
     for (int t : {1, 2, 3, 4})
         m.teacher(t);
-    m.assign(1, 1, Maths);
+    m.assign(1, 1, Math);
     m.assign(2, 1, Art);
     m.assign(3, 1, Language);
     m.assign(4, 1, Religion);
@@ -102,7 +99,7 @@ TEST(GeneralMove3Way, RotatesThreeLessonsOfTheSection)
     m.block(1, {12});
     m.block(2, {1, 2});
     m.block(4, {1, 11, 12});
-    m.put(1, 1, Maths, 1);
+    m.put(1, 1, Math, 1);
     m.put(4, 1, Religion, 2);
     m.put(2, 1, Art, 11);
     m.put(3, 1, Language, 12);
@@ -111,7 +108,7 @@ TEST(GeneralMove3Way, RotatesThreeLessonsOfTheSection)
     EXPECT_FALSE(generalMove2Way(m.model, m.rules(), 1, teacher, 0, 1));
     ASSERT_TRUE(generalMove3Way(m.model, m.rules(), 1, teacher, 0, 1));
 
-    EXPECT_EQ(m.cls(1, 11), m.code(1, Maths));
+    EXPECT_EQ(m.cls(1, 11), m.code(1, Math));
     EXPECT_EQ(m.cls(1, 12), m.code(2, Art));
     EXPECT_EQ(m.cls(1, 1), m.code(3, Language));
     EXPECT_EQ(m.cls(1, 2), m.code(4, Religion));

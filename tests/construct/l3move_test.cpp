@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "construct/l3move.h"
 #include "repairmodel.h"
 
 namespace {
 
-const QString Science = QStringLiteral("علوم");
-const QString Maths = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("فن");
-const QString Language = QStringLiteral("لغة");
 const QString Activity = QStringLiteral("نشاط");
 
 // Two days of two periods (slots 1, 2, 11, 12); slot 12 is free. Teacher 1's
@@ -30,7 +27,7 @@ TEST_P(L3MakeTableMove, DisplacesOnlyAMovableLesson)
     for (int t : {1, 2, 3})
         m.teacher(t);
     const int science = m.assign(1, 1, Science);
-    m.assign(2, 1, Maths);
+    m.assign(2, 1, Math);
     m.assign(3, 1, Art);
     m.assign(3, 1, Language);
     m.build();
@@ -39,7 +36,7 @@ TEST_P(L3MakeTableMove, DisplacesOnlyAMovableLesson)
     if (c.activity)
         m.activity(2, 1, Activity, 1);
     else
-        m.put(2, 1, Maths, 1, c.kind);
+        m.put(2, 1, Math, 1, c.kind);
     m.put(3, 1, Art, 2);
     m.put(3, 1, Language, 11);
     const TimetableCells before = m.cells();
@@ -48,7 +45,7 @@ TEST_P(L3MakeTableMove, DisplacesOnlyAMovableLesson)
 
     if (c.moves) {
         EXPECT_EQ(m.cls(1, 1), m.code(1, Science));
-        EXPECT_EQ(m.cls(1, 12), m.code(2, Maths));
+        EXPECT_EQ(m.cls(1, 12), m.code(2, Math));
         EXPECT_EQ(m.tch(1, 1), QStringLiteral("1    1علوم"));
         EXPECT_EQ(m.tch(2, 12), QStringLiteral("1    1رياضيات"));
         EXPECT_EQ(m.tch(2, 1), QStringLiteral("-1"));
@@ -71,12 +68,12 @@ TEST(L3MakeTableMoveNeed, PassesOverARowWithMoreLessonsThanItsCount)
     for (int t : {1, 2})
         m.teacher(t);
     const int science = m.assign(1, 1, Science, 1, 2);
-    m.assign(2, 1, Maths);
+    m.assign(2, 1, Math);
     m.build();
     m.block(1, {12});
     m.put(1, 1, Science, 2);
     m.put(1, 1, Science, 11);   // two lessons of a one-period course: need -1
-    m.put(2, 1, Maths, 1);
+    m.put(2, 1, Math, 1);
     const TimetableCells before = m.cells();
 
     l3MakeTableMove(m.context());

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "construct/l4move.h"
 #include "repairmodel.h"
 
 namespace {
 
-const QString Science = QStringLiteral("علوم");
-const QString Maths = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("فن");
-const QString Language = QStringLiteral("لغة");
-const QString Religion = QStringLiteral("دين");
 
 // Two days of two periods, slot 12 free. The chain: art 2 -> 12, maths 1 -> 2,
 // science (teacher 1) at 1. No single displacement does it.
@@ -21,7 +17,7 @@ TEST(L4MakeCodeRecordset, WritesTheChainWholeOrNotAtAll)
         for (int t : {1, 2, 3, 4})
             m.teacher(t);
         const int science = m.assign(1, 1, Science);
-        m.assign(2, 1, Maths);
+        m.assign(2, 1, Math);
         m.assign(3, 1, Art);
         m.assign(4, 1, Language);
         m.build();
@@ -30,7 +26,7 @@ TEST(L4MakeCodeRecordset, WritesTheChainWholeOrNotAtAll)
             m.block(1, {1});
         m.block(2, {12});
         m.block(4, {1, 2, 12});
-        m.put(2, 1, Maths, 1);
+        m.put(2, 1, Math, 1);
         m.put(3, 1, Art, 2);
         m.put(4, 1, Language, 11);
         const TimetableCells before = m.cells();
@@ -40,7 +36,7 @@ TEST(L4MakeCodeRecordset, WritesTheChainWholeOrNotAtAll)
         EXPECT_EQ(placed, lastLinkFits);
         if (lastLinkFits) {
             EXPECT_EQ(m.cls(1, 12), m.code(3, Art));
-            EXPECT_EQ(m.cls(1, 2), m.code(2, Maths));
+            EXPECT_EQ(m.cls(1, 2), m.code(2, Math));
             EXPECT_EQ(m.cls(1, 1), m.code(1, Science));
             EXPECT_EQ(m.need(science), 0);
         } else {
@@ -59,7 +55,7 @@ TEST(L4MakeTableMove, TriesOnlyTheFirstNeedFreeSlots)
     for (int t : {1, 2, 3, 4})
         m.teacher(t);
     const int science = m.assign(1, 1, Science);
-    m.assign(2, 1, Maths);
+    m.assign(2, 1, Math);
     m.assign(3, 1, Art);
     m.assign(4, 1, Language);
     m.assign(4, 1, Religion);
@@ -68,7 +64,7 @@ TEST(L4MakeTableMove, TriesOnlyTheFirstNeedFreeSlots)
     m.block(2, {11, 12});
     m.block(3, {11});
     m.block(4, {11, 12});
-    m.put(2, 1, Maths, 1);
+    m.put(2, 1, Math, 1);
     m.put(3, 1, Art, 2);
     m.put(4, 1, Language, 3);
     m.put(4, 1, Religion, 13);

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "construct/l5classmove.h"
 #include "repairmodel.h"
 
 namespace {
 
-const QString Science = QStringLiteral("علوم");
-const QString Religion = QStringLiteral("دين");
-const QString Maths = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("فن");
 
 // One day of three periods: maths at 1, art at 2, slot 3 free; teacher 1
 // misses science (2 periods) and religion in the same section.
@@ -19,10 +16,10 @@ RepairModel section()
         m.teacher(t);
     m.assign(1, 1, Science, 2, 2);
     m.assign(1, 1, Religion);
-    m.assign(2, 1, Maths);
+    m.assign(2, 1, Math);
     m.assign(3, 1, Art);
     m.build();
-    m.put(2, 1, Maths, 1);
+    m.put(2, 1, Math, 1);
     m.put(3, 1, Art, 2);
     return m;
 }
@@ -37,7 +34,7 @@ TEST(L5MakeTableClassMove, ShiftsOneLessonPerSection)
     // Both remaining rows are of this section: one shift, maths into the free slot.
     EXPECT_EQ(m.cls(1, 1), QString());
     EXPECT_EQ(m.cls(1, 2), m.code(3, Art));
-    EXPECT_EQ(m.cls(1, 3), m.code(2, Maths));
+    EXPECT_EQ(m.cls(1, 3), m.code(2, Math));
     EXPECT_EQ(m.tch(2, 3), QStringLiteral("1    1رياضيات"));
     EXPECT_EQ(m.tch(2, 1), QStringLiteral("-1"));
     EXPECT_EQ(m.inconsistency(), QString());

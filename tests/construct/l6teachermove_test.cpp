@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "construct/l6teachermove.h"
 #include "repairmodel.h"
 
 namespace {
 
-const QString Science = QStringLiteral("علوم");
-const QString Religion = QStringLiteral("دين");
 const QString History = QStringLiteral("تاريخ");
-const QString Maths = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("فن");
-const QString Sport = QStringLiteral("رياضة");
 
 // Two sections, two days of two periods. Section 1's only free slot is 12,
 // where teacher 1 teaches religion in section 2; section 2 has slot 2 free,
@@ -22,14 +18,14 @@ TEST(L6MakeTable, MovesTheTeachersOtherLessonAwayAndPlaces)
         m.teacher(t);
     const int science = m.assign(1, 1, Science);
     m.assign(1, 2, Religion);
-    m.assign(2, 1, Maths, 2);
+    m.assign(2, 1, Math, 2);
     m.assign(3, 1, Art);
     m.assign(4, 2, Sport);
     m.build();
     m.block(4, {12});
-    m.put(2, 1, Maths, 1);
+    m.put(2, 1, Math, 1);
     m.put(3, 1, Art, 2);
-    m.put(2, 1, Maths, 11);
+    m.put(2, 1, Math, 11);
     m.put(4, 2, Sport, 1);
     m.put(1, 2, Religion, 12);
 
@@ -49,10 +45,10 @@ TEST(L6MakeTable, ReportsAFreeSlotPassedOverForItsDay)
     for (int t : {1, 2, 3})
         m.teacher(t);
     const int science = m.assign(1, 1, Science, 2);
-    m.assign(2, 1, Maths);
+    m.assign(2, 1, Math);
     m.assign(3, 1, Art);
     m.build();
-    m.put(2, 1, Maths, 1);
+    m.put(2, 1, Math, 1);
     m.put(3, 1, Art, 2);
     m.put(1, 1, Science, 11);
     const TimetableCells before = m.cells();
@@ -66,12 +62,12 @@ TEST(L6MakeHowManyChoice, ListsThePeriodsWhoseEmptyingKeepsTheRunWithinTheLimit)
 {
     RepairModel m(1, 6, 2);
     m.teacher(1, 5, 3);
-    for (const QString& c : {Religion, History, Maths})
+    for (const QString& c : {Religion, History, Math})
         m.assign(1, 2, c);
     m.build();
     m.put(1, 2, Religion, 1);
     m.put(1, 2, History, 2);
-    m.put(1, 2, Maths, 3);
+    m.put(1, 2, Math, 3);
 
     EXPECT_EQ(l6MakeHowManyChoice(m.model, 0, 0, 4), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(l6MakeHowManyChoice(m.model, 0, 0, 6), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -87,7 +83,7 @@ TEST(L6MakeTable, RelievesTheTeachersDayThroughTheFirstChoice)
     for (int t : {2, 3})
         m.teacher(t);
     const int science = m.assign(1, 1, Science);
-    for (const QString& c : {Religion, History, Maths})
+    for (const QString& c : {Religion, History, Math})
         m.assign(1, 2, c);
     m.assign(2, 1, Art, 4, 2);
     m.assign(3, 1, Sport, 3, 2);
@@ -95,7 +91,7 @@ TEST(L6MakeTable, RelievesTheTeachersDayThroughTheFirstChoice)
     m.block(1, {12, 13, 14});
     m.put(1, 2, Religion, 1);
     m.put(1, 2, History, 2);
-    m.put(1, 2, Maths, 3);
+    m.put(1, 2, Math, 3);
     for (int s : {1, 2, 11, 12})
         m.put(2, 1, Art, s);
     for (int s : {3, 13, 14})

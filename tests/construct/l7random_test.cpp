@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "common/datafolder.h"
 #include "construct/l7random.h"
 #include "construct/l7worktables.h"
@@ -8,10 +9,6 @@
 
 namespace {
 
-const QString Science = QStringLiteral("علوم");
-const QString Maths = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("فن");
-const QString Language = QStringLiteral("لغة");
 
 std::vector<int> locations(const QString& table)
 {
@@ -36,13 +33,13 @@ TEST(L7Rnd, VacatesTheSlotForTheMissingLessonUnlessItHoldsAPairPeriod)
         for (int t : {1, 2, 3})
             m.teacher(t);
         const int science = m.assign(1, 1, Science);
-        m.assign(2, 1, Maths);
+        m.assign(2, 1, Math);
         m.assign(3, 1, Art);
         m.assign(3, 1, Language);
         m.build();
         m.block(1, {2, 11, 12});
         m.block(3, {12});
-        m.put(2, 1, Maths, 1, kind);
+        m.put(2, 1, Math, 1, kind);
         m.put(3, 1, Art, 2);
         m.put(3, 1, Language, 11);
         const TimetableCells before = m.cells();
@@ -53,7 +50,7 @@ TEST(L7Rnd, VacatesTheSlotForTheMissingLessonUnlessItHoldsAPairPeriod)
         EXPECT_FALSE(tables.error().failed()) << tables.error().text.toStdString();
         if (kind == '1') {
             EXPECT_EQ(m.cls(1, 1), m.code(1, Science));
-            EXPECT_EQ(m.cls(1, 12), m.code(2, Maths));
+            EXPECT_EQ(m.cls(1, 12), m.code(2, Math));
             EXPECT_EQ(m.need(science), 0);
             // The lists of the lesson: the target slot 1; the free list's row
             // took the vacated slot when maths moved.
@@ -75,11 +72,11 @@ TEST(L7Rnd, LeavesASectionWithoutFreeSlotsAlone)
     for (int t : {1, 2, 3})
         m.teacher(t);
     const int science = m.assign(1, 1, Science);
-    m.assign(2, 1, Maths, 2, 2);
+    m.assign(2, 1, Math, 2, 2);
     m.assign(3, 1, Art);
     m.build();
-    m.put(2, 1, Maths, 1);
-    m.put(2, 1, Maths, 2);
+    m.put(2, 1, Math, 1);
+    m.put(2, 1, Math, 2);
     m.put(3, 1, Art, 3);
     const TimetableCells before = m.cells();
 

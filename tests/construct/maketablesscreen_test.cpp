@@ -14,13 +14,14 @@
 
 #include "common/benchrun.h"
 #include "common/control.h"
+#include "common/coursenames.h"
 #include "common/datafolder.h"
+#include "common/resulttables.h"
 #include "common/schoolfixture.h"
 #include "common/scriptedmessages.h"
 #include "construct/completionsearch.h"
 #include "construct/failurereport.h"
 #include "construct/ui/maketablesscreen.h"
-#include "common/resulttables.h"
 #include "screenwait.h"
 #include "store/database.h"
 #include "store/datafiles.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
 
 // The tries alone: a school with a lesson that fits nowhere then runs until
 // it is stopped (the completion search would prove at once that it has no

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "common/schoolfixture.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
@@ -8,9 +9,6 @@
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("رسم");
-const QString Science = QStringLiteral("علوم");
 
 class ManualBoxes : public RunObserver {
 public:
@@ -31,9 +29,9 @@ TEST(ManualMerge, EveryLessonByHandGivesTheManualTimetable)
     const int t = f.teacher(QStringLiteral("أحمد"));
     const int a = f.teacher(QStringLiteral("باسم"));
     f.course(g, Math, 2);
-    f.course(g, Art, 1, true);
+    f.course(g, Drawing, 1, true);
     f.assign(t, g, 1, Math);
-    f.assign(a, g, 0, Art, true);
+    f.assign(a, g, 0, Drawing, true);
     f.handLesson(g, 1, 1, t, Math, 12);
     f.handLesson(g, 1, 1, t, Math, 13);
 
@@ -64,19 +62,19 @@ TEST(ManualMerge, ManualLessonComesBackOverAnActivity)
     const int supervisor = f.teacher(QStringLiteral("جمال"));
     f.course(g, Math, 1);
     f.course(g, Science, 1);
-    f.courseOnly(f.course(g, Art, 1, true), {1});
+    f.courseOnly(f.course(g, Drawing, 1, true), {1});
     f.assign(t1, g, 1, Math);
     f.assign(t2, g, 2, Science);                      // a lesson left for the placing stages
-    f.assign(supervisor, g, 0, Art, true);
+    f.assign(supervisor, g, 0, Drawing, true);
     f.handLesson(g, 1, 1, t1, Math, 1);
 
     ManualBoxes boxes;
     ConstructionDriver driver(db, boxes);
     ASSERT_EQ(driver.run().end, RunEnd::Success);
     EXPECT_EQ(sectionFinalCell(db, 1, 1).toString(), cellCodeOfKind(Math, t1, 2));
-    EXPECT_EQ(sectionFinalCell(db, 2, 1).toString(), cellCode(Art, -1));
+    EXPECT_EQ(sectionFinalCell(db, 2, 1).toString(), cellCode(Drawing, -1));
     EXPECT_EQ(teacherFinalCell(db, t1, 1).toString(), cellCodeOfKind(Math, 1, 2));
-    EXPECT_EQ(teacherFinalCell(db, supervisor, 1).toString(), cellCode(Art, -1));
+    EXPECT_EQ(teacherFinalCell(db, supervisor, 1).toString(), cellCode(Drawing, -1));
     // No mark is left anywhere.
     const QString mark = cellCode(ManualMarkCourse, -1);
     QStringList anyMark;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "common/datafolder.h"
 #include "common/schoolfixture.h"
 #include "construct/modelloader.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
 
 TEST(Preparation, ClassMaxInDayAndCourseInWeek)
 {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "construct/rules.h"
+#include "common/coursenames.h"
 #include "common/memorymodel.h"
+#include "construct/rules.h"
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
-const QString Science = QStringLiteral("علوم");
 
 RuleOptions looseOptions()
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
 #include "common/datafolder.h"
 #include "common/schoolfixture.h"
 #include "construct/activitystage.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
-const QString Art = QStringLiteral("رسم");
-const QString Sport = QStringLiteral("رياضة");
 
 TEST(ActivityStage, GradeWideLessonsAndTheLaterActivityWins)
 {
@@ -25,16 +23,16 @@ TEST(ActivityStage, GradeWideLessonsAndTheLaterActivityWins)
     const int t2 = f.teacher(QStringLiteral("باسم"));
     const int t3 = f.teacher(QStringLiteral("جمال"));
     f.teacherSlot(t1, 2, false);
-    f.courseOnly(f.course(g, Art, 3, true), {2, 3, 4, 5});
+    f.courseOnly(f.course(g, Drawing, 3, true), {2, 3, 4, 5});
     f.courseOnly(f.course(g, Sport, 2, true), {4, 5, 6});
-    f.assign(t1, g, 0, Art, true);
-    f.assign(t2, g, 0, Art, true);
+    f.assign(t1, g, 0, Drawing, true);
+    f.assign(t2, g, 0, Drawing, true);
     f.assign(t3, g, 0, Sport, true);
 
     StageRun run(folder.main());
     makeTableNasatBegin1(run.context());
 
-    const QString art = cellCode(Art, -1);
+    const QString art = cellCode(Drawing, -1);
     const QString sport = cellCode(Sport, -1);
     for (int section = 0; section < 3; ++section) {
         EXPECT_EQ(run.classText(section, 2), art);
@@ -61,11 +59,11 @@ TEST(FirstPlacement, OnlyFreeSuitableAllowedSlots)
     const int t = f.teacher(QStringLiteral("أحمد"));
     const int other = f.teacher(QStringLiteral("باسم"));
     f.teacherSlot(t, 1, false);                       // unsuitable
-    f.courseOnly(f.course(g, Art, 1, true), {2});     // the class is busy at 2
+    f.courseOnly(f.course(g, Drawing, 1, true), {2});     // the class is busy at 2
     const int math = f.course(g, Math, 4);
     f.courseOnly(math, {1, 2, 3, 4});
     f.assign(t, g, 1, Math);
-    f.assign(other, g, 0, Art, true);
+    f.assign(other, g, 0, Drawing, true);
     f.teacherSlot(t, 4, true);
 
     StageRun run(folder.main());

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "construct/timetablevalidator.h"
+#include "common/coursenames.h"
 #include "common/memorymodel.h"
+#include "construct/timetablevalidator.h"
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
 
 // A sound two-section timetable of teachers 1 and 2, then one fault planted
 // in it: each fault is named, and the sound timetable has no problem.

@@ -8,25 +8,23 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "common/coursenames.h"
+#include "common/schoolfixture.h"
+#include "common/screendriver.h"
 #include "common/scriptedmessages.h"
 #include "construct/constructiondriver.h"
 #include "construct/runcontext.h"
 #include "core/cellcode.h"
 #include "manual/manualtimetable.h"
-#include "common/schoolfixture.h"
-#include "common/screendriver.h"
 #include "shell/handtables.h"
 #include "shell/storedchange.h"
 #include "shell/ui/timetablegrid.h"
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
-const QString Science = QStringLiteral("علوم");
-const QString Art = QStringLiteral("رسم");
 
 // One grade of two sections, 7 periods a day but 5 on the second day; an
-// activity (Art) at slot 3; teacher 1 teaches Math (3 a week) and teacher 2
+// activity (Drawing) at slot 3; teacher 1 teaches Math (3 a week) and teacher 2
 // Science (2) in section 1. Teacher 1 is unsuited at slot 2. The manual
 // tables are new and empty.
 struct HandSchool : SchoolFile {
@@ -41,10 +39,10 @@ struct HandSchool : SchoolFile {
         f.teacherSlot(1, 2, false);
         f.course(year, Math, 3);
         f.course(year, Science, 2);
-        f.courseOnly(f.course(year, Art, 1, true), {3});
+        f.courseOnly(f.course(year, Drawing, 1, true), {3});
         f.assign(1, year, 1, Math);
         f.assign(2, year, 1, Science);
-        f.assign(3, year, 0, Art, true);
+        f.assign(3, year, 0, Drawing, true);
         f.exec(QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = 3 WHERE COURSE = ?"), {Math});
         f.exec(QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = 2 WHERE COURSE = ?"), {Science});
         EXPECT_FALSE(HandTables::newEmptyHandTable(db).failed());

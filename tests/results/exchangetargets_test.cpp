@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/coursenames.h"
 #include "common/memorymodel.h"
 #include "core/days.h"
 #include "results/manualexchange.h"
 
 namespace {
 
-const QString Math = QStringLiteral("رياضيات");
-const QString Science = QStringLiteral("علوم");
 const QStringList Boxes = {QStringLiteral("C_MAX_TOGATHER"), QStringLiteral("C_MAX_IN_DAY"), QStringLiteral("C_CAN_IN_DAY"),
                            QStringLiteral("C_CAN_TEACHER"), QStringLiteral("C_CAN_COUSRE")};
 

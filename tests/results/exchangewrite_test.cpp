@@ -13,11 +13,6 @@ namespace {
 
 using S = StoredSchool;
 
-QString code(int number, const QString& course)
-{
-    return cellCode(course, number);
-}
-
 struct Snapshot {
     QStringList classes, teachers;
     bool operator==(const Snapshot&) const = default;
@@ -55,12 +50,12 @@ TEST(ExchangeWrite, AnExchangeChangesItsCellsAndUndoRedoRestoreThemExactly)
     ASSERT_FALSE(ex.exchange(s.db, 0, {1, 12}, change, &stale).failed());
     EXPECT_FALSE(stale);
     EXPECT_EQ(change.fields.size(), 6u);
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), code(2, S::Science));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), code(1, S::Math));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 3).toString(), code(3, S::History));
-    EXPECT_EQ(teacherFinalCell(s.db, 1, 12).toString(), code(1, S::Math));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), cellCode(S::Science, 2));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), cellCode(S::Math, 1));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 3).toString(), cellCode(S::History, 3));
+    EXPECT_EQ(teacherFinalCell(s.db, 1, 12).toString(), cellCode(S::Math, 1));
     EXPECT_EQ(teacherFinalCell(s.db, 1, 1).toString(), FreeTeacherCell);
-    EXPECT_EQ(teacherFinalCell(s.db, 2, 1).toString(), code(1, S::Science));
+    EXPECT_EQ(teacherFinalCell(s.db, 2, 1).toString(), cellCode(S::Science, 1));
     EXPECT_EQ(teacherFinalCell(s.db, 2, 12).toString(), FreeTeacherCell);
     EXPECT_EQ(resultTableProblems(s.db), QStringList());
     const Snapshot after = snapshot(s);
@@ -125,13 +120,13 @@ TEST(ExchangeWrite, ARotationMovesThreeLessonsAndFreesEachTeacherWhereItsLessonL
     bool stale = true;
     ASSERT_FALSE(ex.exchange(s.db, 0, {1, 12, 22}, change, &stale).failed());
     ASSERT_FALSE(stale);
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), code(1, S::Math));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 22).toString(), code(2, S::Science));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), code(3, S::History));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), cellCode(S::Math, 1));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 22).toString(), cellCode(S::Science, 2));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), cellCode(S::History, 3));
     EXPECT_EQ(teacherFinalCell(s.db, 1, 1).toString(), FreeTeacherCell);
     EXPECT_EQ(teacherFinalCell(s.db, 2, 12).toString(), FreeTeacherCell);
     EXPECT_EQ(teacherFinalCell(s.db, 3, 22).toString(), FreeTeacherCell);
-    EXPECT_EQ(teacherFinalCell(s.db, 3, 1).toString(), code(1, S::History));
+    EXPECT_EQ(teacherFinalCell(s.db, 3, 1).toString(), cellCode(S::History, 1));
     EXPECT_EQ(resultTableProblems(s.db), QStringList());
     ASSERT_FALSE(change.undo(s.db, &stale).failed());
     EXPECT_EQ(snapshot(s), before);
@@ -154,7 +149,7 @@ TEST(ExchangeWrite, TheConflictCheckSeesBothSides)
         s.write([](RunModel& m) { S::put(m, 1, 1, S::Math, 1); });
         if (c.sql)
             run(s.db, QString::fromLatin1(c.sql),
-                {code(1, S::Science)});
+                {cellCode(S::Science, 1)});
         ManualExchange ex;
         ASSERT_FALSE(ex.load(s.db, 5, 7).failed());
         EXPECT_EQ(ex.findConflict().side, c.side) << c.what;

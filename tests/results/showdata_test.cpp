@@ -57,11 +57,6 @@ public:
     void trigger(const char* action) const { get<QAction>(action)->trigger(); }
 };
 
-QString code(int number, const QString& course)
-{
-    return cellCode(course, number);
-}
-
 // Section 1: teacher 1 Math at 1, teacher 2 Science at 12, teacher 3 History at 22;
 // section 2: an activity at 3 and teacher 1 Science at 5.
 void plantWeek(RunModel& m)
@@ -171,8 +166,8 @@ TEST(ShowDataScreen, AnExchangeAskedCancelledConfirmedUndoneAndRedone)
 
     messages.answer({Messages::Ok});
     d.doubleClick(12);
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), code(1, S::Math));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), code(2, S::Science));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), cellCode(S::Math, 1));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), cellCode(S::Science, 2));
     EXPECT_EQ(resultTableProblems(s.db), QStringList());
     EXPECT_EQ(d.cellText(12), QStringLiteral("الأو / 1"));
     EXPECT_EQ(d.cellText(1), QString());
@@ -221,9 +216,9 @@ TEST(ShowDataScreen, ARotationFromTheThreeWayList)
     messages.answer({Messages::Ok});
     emit list->cellDoubleClicked(0, 0);
     EXPECT_EQ(messages.questions.value(0), QStringLiteral("هل أنت متأكد من النقل"));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), code(1, S::Math));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 22).toString(), code(2, S::Science));
-    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), code(3, S::History));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 12).toString(), cellCode(S::Math, 1));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 22).toString(), cellCode(S::Science, 2));
+    EXPECT_EQ(sectionFinalCell(s.db, 1, 1).toString(), cellCode(S::History, 3));
     EXPECT_EQ(resultTableProblems(s.db), QStringList());
     EXPECT_EQ(list->item(0, 0), nullptr);   // the list is cleared
 }
@@ -244,7 +239,7 @@ TEST(ShowDataScreen, TheTwoWayCheckAndTheConflictCheck)
 
     d.click("CmdCheck");
     EXPECT_TRUE(messages.shown.isEmpty());
-    run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TE_1 = ? WHERE TEACHER_NO = 2"), {code(1, S::Science)});
+    run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TE_1 = ? WHERE TEACHER_NO = 2"), {cellCode(S::Science, 1)});
     d.click("CmdCheck");
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("هناك تعارض في بعض المدرسين يرجى إعادة التفكير")});
     EXPECT_EQ(d.get<QWidget>("CmdCheck")->toolTip(), QStringLiteral("التأكد من عدم تعارض المدرسين"));

@@ -13,12 +13,8 @@
 #include "core/slot.h"
 #include "shell/ui/countgrid.h"
 #include "shell/ui/keyedlist.h"
+#include "shell/ui/yesnotext.h"
 #include "store/programvalues.h"
-
-namespace {
-const QString Yes = QStringLiteral("نعم");
-const QString No = QStringLiteral("لا");
-}  // namespace
 
 ClassPutChoice::ClassPutChoice(QWidget* parent)
     : ScreenPattern(QStringLiteral("CLASS_PUT_CHOICE"), QStringLiteral("تحديد شروط على مادة"), 11000, parent)
@@ -163,7 +159,7 @@ void ClassPutChoice::showCourse()
     const int maxDay = programValues().schoolMaxDay;
     for (int d = 0; d < maxDay; ++d) {
         for (int p = 1; p <= m_days[d] && p < m_grid->columnCount(); ++p)
-            m_grid->setCellText(d, p, marks[slotOf(d, p)] ? Yes : No);
+            m_grid->setCellText(d, p, marks[slotOf(d, p)] ? YesText : NoText);
     }
 }
 
@@ -181,7 +177,7 @@ bool ClassPutChoice::save()
         for (int p = 1; p <= m_days[d] && p < m_grid->columnCount(); ++p) {
             const int slot = slotOf(d, p);
             codes << slot;
-            marks[slot] = m_grid->cellText(d, p) == Yes;
+            marks[slot] = m_grid->cellText(d, p) == YesText;
         }
     }
     if (DbError e = m_marks.saveCourseMarks(*m_shownYear, *m_shownCourse, codes, marks); e) {

@@ -8,12 +8,11 @@
 
 #include "shell/ui/countgrid.h"
 #include "shell/ui/countgridmode.h"
+#include "shell/ui/yesnotext.h"
 
 namespace {
-const QString No = QStringLiteral("لا");
 // A break toggled on reads "نعم " with a trailing blank; anything but "لا" is yes.
 const QString YesAfterToggle = QStringLiteral("نعم ");
-const QString Yes = QStringLiteral("نعم");
 }  // namespace
 
 RestForm::RestForm(QWidget* parent)
@@ -22,7 +21,7 @@ RestForm::RestForm(QWidget* parent)
     setCloseBox(false);
     m_grid = new CountGrid(this);
     m_grid->setObjectName(QStringLiteral("REST_GRID"));
-    const auto breakColumn = CountGrid::Column::toggle(No, YesAfterToggle);
+    const auto breakColumn = CountGrid::Column::toggle(NoText, YesAfterToggle);
     m_grid->setColumns({CountGrid::Column::fixed(), CountGrid::Column::count(), breakColumn, CountGrid::Column::count(),
                         breakColumn, CountGrid::Column::count()});
     m_grid->setHorizontalHeaderLabels({QStringLiteral("السنة الدراسية"), QStringLiteral("عدد الفصول"),
@@ -72,9 +71,9 @@ RestForm::RestForm(QWidget* parent)
         m_grid->setRowKey(r, g.yearNo);
         m_grid->setCellText(r, Name, g.name);
         m_grid->setCellText(r, Sections, QString::number(g.sections));
-        m_grid->setCellText(r, Rest1, g.rest1 ? Yes : No);
+        m_grid->setCellText(r, Rest1, g.rest1 ? YesText : NoText);
         m_grid->setCellText(r, Class1, QString::number(g.class1));
-        m_grid->setCellText(r, Rest2, g.rest2 ? Yes : No);
+        m_grid->setCellText(r, Rest2, g.rest2 ? YesText : NoText);
         m_grid->setCellText(r, Class2, QString::number(g.class2));
     }
     setChanged(false);
@@ -99,9 +98,9 @@ bool RestForm::save()
         GradeSections g;
         g.yearNo = m_grid->rowKey(r);
         g.sections = m_grid->cellNumber(r, Sections);
-        g.rest1 = m_grid->cellText(r, Rest1) != No;
+        g.rest1 = m_grid->cellText(r, Rest1) != NoText;
         g.class1 = m_grid->cellNumber(r, Class1);
-        g.rest2 = m_grid->cellText(r, Rest2) != No;
+        g.rest2 = m_grid->cellText(r, Rest2) != NoText;
         g.class2 = m_grid->cellNumber(r, Class2);
         rows << g;
     }

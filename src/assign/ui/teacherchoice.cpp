@@ -12,12 +12,8 @@
 #include "core/slot.h"
 #include "shell/ui/countgrid.h"
 #include "shell/ui/keyedlist.h"
+#include "shell/ui/yesnotext.h"
 #include "store/programvalues.h"
-
-namespace {
-const QString Yes = QStringLiteral("نعم");
-const QString No = QStringLiteral("لا");
-}  // namespace
 
 TeacherChoice::TeacherChoice(QWidget* parent)
     : ScreenPattern(QStringLiteral("TEACHER_CHOICE"), QStringLiteral("تحديد شروط لرغبات المدرسين"), 9000, parent)
@@ -38,7 +34,7 @@ TeacherChoice::TeacherChoice(QWidget* parent)
     QList<CountGrid::Column> columns{CountGrid::Column::fixed()};
     QStringList headers{QString()};
     for (int p = 1; p <= maxClass; ++p) {
-        columns << CountGrid::Column::toggle(No, Yes);
+        columns << CountGrid::Column::toggle(NoText, YesText);
         headers << QStringLiteral("حصة ") + QString::number(p);
     }
     m_grid->setColumns(columns);
@@ -95,7 +91,7 @@ void TeacherChoice::teacherChosen()
     }
     for (int d = 0; d < m_grid->rowCount(); ++d) {
         for (int p = 1; p < m_grid->columnCount(); ++p)
-            m_grid->setCellText(d, p, marks[slotOf(d, p)] ? Yes : No);
+            m_grid->setCellText(d, p, marks[slotOf(d, p)] ? YesText : NoText);
     }
 }
 
@@ -112,7 +108,7 @@ bool TeacherChoice::save()
         for (int p = 1; p < m_grid->columnCount(); ++p) {
             const int slot = slotOf(d, p);
             codes << slot;
-            marks[slot] = m_grid->cellText(d, p) == Yes;
+            marks[slot] = m_grid->cellText(d, p) == YesText;
         }
     }
     if (DbError e = m_marks.saveTeacherMarks(*m_shownTeacher, codes, marks); e) {

@@ -9,16 +9,9 @@
 #include "maintenance/diskcopy.h"
 #include "maintenance/maintenancetexts.h"
 #include "maintenance/ui/folderchooser.h"
+#include "maintenance/ui/tellresult.h"
 #include "shell/ui/belltimer.h"
 #include "shell/ui/waitcursor.h"
-
-namespace {
-void tell(const MaintenanceResult& r)
-{
-    if (r.end != MaintenanceResult::End::Cancelled && !r.message.isEmpty())
-        inform(r.message);
-}
-}  // namespace
 
 SaveOnDisk::SaveOnDisk(QWidget* parent)
     : ScreenPattern(QStringLiteral("SAVE_ON_DISK"), QStringLiteral("حفظ واسترجاع نسخة"), 6000, parent)
@@ -49,7 +42,7 @@ void SaveOnDisk::saveToDisk()
         WaitCursor wait;
         r = DiskCopy::save(m_chooser->path());
     }
-    tell(r);
+    tellResult(r);
 }
 
 void SaveOnDisk::restoreFromDisk()
@@ -63,5 +56,5 @@ void SaveOnDisk::restoreFromDisk()
     }
     if (r.ok())
         updateBellTimer();
-    tell(r);
+    tellResult(r);
 }

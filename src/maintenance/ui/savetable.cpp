@@ -9,18 +9,9 @@
 
 #include "core/messages.h"
 #include "maintenance/savedtimetables.h"
+#include "maintenance/ui/tellresult.h"
 #include "shell/ui/belltimer.h"
 #include "shell/ui/waitcursor.h"
-
-namespace {
-void tell(const MaintenanceResult& r)
-{
-    for (const QString& note : r.notes)
-        inform(note);
-    if (r.end != MaintenanceResult::End::Cancelled && !r.message.isEmpty())
-        inform(r.message);
-}
-}  // namespace
 
 SaveTable::SaveTable(QWidget* parent)
     : ScreenPattern(QStringLiteral("Save_Table"), QStringLiteral("حفظ وتحميل جدول"), 6000, parent)
@@ -80,7 +71,7 @@ void SaveTable::saveTable()
             return askOkCancel(SavedTimetables::overwriteQuestion(), warningTitle()) == Messages::Ok;
         });
     }
-    tell(r);
+    tellResult(r);
     fillNames();
 }
 
@@ -95,7 +86,7 @@ void SaveTable::loadTable()
     }
     if (r.ok())
         updateBellTimer();
-    tell(r);
+    tellResult(r);
 }
 
 void SaveTable::deleteTable()
@@ -107,7 +98,7 @@ void SaveTable::deleteTable()
     const MaintenanceResult r = SavedTimetables::remove(m_names->currentText(), [] {
         return askOkCancel(SavedTimetables::deleteQuestion(), warningTitle()) == Messages::Ok;
     });
-    tell(r);
+    tellResult(r);
     if (r.ok())
         m_name->clear();
     fillNames();

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTableWidget>
 
+#include "shell/ui/yesnotext.h"
+
 class CountGridMode;
 
 // The grid of the assignment screens: cells change by a click or the space
@@ -31,7 +33,7 @@ public:
         {
             return {Toggle, 1, first, second, spaceBar};
         }
-        static Column yesNo() { return toggle(QStringLiteral("نعم"), QStringLiteral("لا")); }
+        static Column yesNo() { return toggle(YesText, NoText); }
     };
 
     // The stepping rule: up by `step`, or down by `step` but never below 0.
