@@ -18,11 +18,8 @@ DbError openFolder(const QString& command, const QStringList& args, Database& db
         benchError(command + QStringLiteral(" takes a data folder"));
         return DbError::make(EngineError::InvalidPath, QString());
     }
-    if (!QFileInfo(args[0]).isDir()) {
-        benchError(command + QStringLiteral(": no such folder: ") + args[0]);
+    if (!useDataFolder(command, args[0]))
         return DbError::make(EngineError::InvalidPath, args[0]);
-    }
-    setProgramFolder(args[0]);
     DbError e = openMainFile(db);
     if (!e)
         e = loadProgramValues(db);

@@ -26,6 +26,12 @@ QList<BenchCommandSummary> benchCommandSummaries();
 // The text of `timetable-bench --help`: one line a command, then the usage.
 QString benchHelp(const QString& usage);
 
+// Makes `folder` the program folder of `command` and settles it: a switch of
+// its files that was cut off is finished or undone before any file is opened.
+// False, with the reason written, when the folder is missing or holds a
+// switch that can't be settled.
+bool useDataFolder(const QString& command, const QString& folder);
+
 // Runs the command called `name`; -1 when there is none of that name.
 int benchCommand(const QString& name, const QStringList& args);
 

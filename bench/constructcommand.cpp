@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "bench/commands.h"
 #include "bench/improvereport.h"
@@ -64,7 +65,12 @@ bool parseConstruct(const QStringList& args, ConstructArguments& out, QString& e
                 return false;
             out.limits.seed = seed;
         } else if (a == QLatin1String("--max-seconds")) {
-            if (!value(out.limits.maxSeconds, [](const QString& s, bool& ok) { return s.toDouble(&ok); }))
+            // "nan" and "inf" read as numbers, but are no limit a run can keep.
+            if (!value(out.limits.maxSeconds, [](const QString& s, bool& ok) {
+                    const double v = s.toDouble(&ok);
+                    ok = ok && std::isfinite(v);
+                    return v;
+                }))
                 return false;
         } else if (a == QLatin1String("--max-tries")) {
             if (!value(out.limits.maxTries, [](const QString& s, bool& ok) { return s.toInt(&ok); }))
@@ -142,11 +148,8 @@ int benchConstruct(const QStringList& args)
         benchError(QStringLiteral("construct: ") + error);
         return 2;
     }
-    if (!QFileInfo(a.folder).isDir()) {
-        benchError(QStringLiteral("construct: no such folder: ") + a.folder);
+    if (!useDataFolder(QStringLiteral("construct"), a.folder))
         return 2;
-    }
-    setProgramFolder(a.folder);
     const QString file = dataFilePath(FileName::Main);
     if (!QFileInfo::exists(file)) {
         benchError(QStringLiteral("construct: no data file in the folder: ") + file);
@@ -174,7 +177,7 @@ int benchConstruct(const QStringList& args)
     driver.setLimits(a.limits);
     const RunResult r = driver.run();
     if (r.end == RunEnd::Unplaceable) {
-        // Assignments without a class row: the run refused them before its first try.
+        // Data no try can use: the run refused it before its first try.
         for (const QString& line : r.unplaceable)
             benchError(QStringLiteral("construct: ") + line);
         return 2;

@@ -114,11 +114,8 @@ int benchExchange(const QStringList& args)
         benchError(QStringLiteral("exchange: ") + error);
         return 2;
     }
-    if (!QFileInfo(a.folder).isDir()) {
-        benchError(QStringLiteral("exchange: no such folder: ") + a.folder);
+    if (!useDataFolder(QStringLiteral("exchange"), a.folder))
         return 2;
-    }
-    setProgramFolder(a.folder);
     const QString file = dataFilePath(FileName::Main);
     Database db;
     DbError e = QFileInfo::exists(file) ? openMainFile(db) : DbError::make(EngineError::FileNotFound, file);

@@ -7,19 +7,11 @@
 #include "store/programvalues.h"
 
 // backup, restore and compact: the maintenance operations of the program, with
-// no questions (a backup overwrites only with --overwrite).
+// no questions (a backup overwrites only with --overwrite). Exit 0 done, 1
+// done without all it was to keep (a repair that could not move every row),
+// 2 refused or failed.
 
 namespace {
-
-bool useProgramFolder(const QString& command, const QString& folder)
-{
-    if (!QFileInfo(folder).isDir()) {
-        benchError(command + QStringLiteral(": no such folder: ") + folder);
-        return false;
-    }
-    setProgramFolder(folder);
-    return true;
-}
 
 int finish(const QString& command, const MaintenanceResult& r)
 {
@@ -29,9 +21,15 @@ int finish(const QString& command, const MaintenanceResult& r)
         benchOutput(r.message);
         return 0;
     }
+    if (r.end == MaintenanceResult::End::Incomplete) {
+        // Done, but not all of it could be kept: the notes say what and where.
+        benchError(command + QStringLiteral(": ") + r.message);
+        return 1;
+    }
     benchError(command + QStringLiteral(": ")
-               + (r.end == MaintenanceResult::End::Cancelled ? QStringLiteral("the folder holds a backup already (--overwrite replaces it)")
-                                                             : r.message));
+               + (r.end == MaintenanceResult::End::Cancelled
+                      ? QStringLiteral("the folder holds data files of the program already (--overwrite replaces them)")
+                      : r.message));
     return 2;
 }
 
@@ -45,7 +43,7 @@ int benchBackup(const QStringList& args)
         benchError(QStringLiteral("backup takes a data folder and a target folder"));
         return 2;
     }
-    if (!useProgramFolder(QStringLiteral("backup"), plain[0]))
+    if (!useDataFolder(QStringLiteral("backup"), plain[0]))
         return 2;
     return finish(QStringLiteral("backup"), backupFiles(plain[1], [overwrite] { return overwrite; }));
 }
@@ -56,7 +54,7 @@ int benchRestore(const QStringList& args)
         benchError(QStringLiteral("restore takes a data folder and the folder of the backup"));
         return 2;
     }
-    if (!useProgramFolder(QStringLiteral("restore"), args[0]))
+    if (!useDataFolder(QStringLiteral("restore"), args[0]))
         return 2;
     return finish(QStringLiteral("restore"), restoreFiles(args[1]));
 }
@@ -67,7 +65,7 @@ int benchCompact(const QStringList& args)
         benchError(QStringLiteral("compact takes a data folder"));
         return 2;
     }
-    if (!useProgramFolder(QStringLiteral("compact"), args[0]))
+    if (!useDataFolder(QStringLiteral("compact"), args[0]))
         return 2;
     return finish(QStringLiteral("compact"), compactProgramFiles());
 }

@@ -52,7 +52,8 @@ int benchPrint(const QStringList& args)
         benchError(QStringLiteral("print needs DIR, --pdf FILE and what to print"));
         return 2;
     }
-    setProgramFolder(folder);
+    if (!useDataFolder(QStringLiteral("print"), folder))
+        return 2;
     {
         Database main;
         DbError e = openMainFile(main);
@@ -73,8 +74,15 @@ int benchPrint(const QStringList& args)
                         chosen << entry.key;
                 }
             } else {
-                for (const QString& k : keys.split(QLatin1Char(',')))
-                    chosen << k.toLongLong();
+                for (const QString& k : keys.split(QLatin1Char(','))) {
+                    bool number = false;
+                    const qint64 key = k.trimmed().toLongLong(&number);
+                    if (!number || key < 1) {
+                        benchError(QStringLiteral("bad value for --keys: ") + k);
+                        return 2;
+                    }
+                    chosen << key;
+                }
             }
             if (DbError e2 = PrintStaging::stageInProgramFolder(mode, chosen); e2) {
                 benchError(QStringLiteral("staging failed: ") + e2.text);

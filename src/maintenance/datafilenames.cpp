@@ -60,6 +60,11 @@ bool isProgramFolder(const QString& folder)
     return false;
 }
 
+bool isProgramFolderItself(const QString& folder)
+{
+    return sameFolder(folder, programValues().programFolder);
+}
+
 bool isRootFolder(const QString& folder)
 {
     return sameFolder(folder, QStringLiteral("/"));

@@ -24,6 +24,8 @@ QString fileInFolder(const QString& folder, const QString& name);
 // A folder a backup or a disk copy may not be written to: the program folder
 // or its "Database" subfolder, however reached (a link, "..").
 bool isProgramFolder(const QString& folder);
+// The program folder itself, however reached.
+bool isProgramFolderItself(const QString& folder);
 // The root of the file system.
 bool isRootFolder(const QString& folder);
 // A name for a new folder: not empty, no "/", "\", and not "." or "..".

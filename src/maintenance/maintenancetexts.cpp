@@ -1,5 +1,7 @@
 #include "maintenance/maintenancetexts.h"
 
+#include "maintenance/filesteps.h"
+
 namespace MaintenanceText {
 
 namespace {
@@ -94,9 +96,44 @@ QString notOurFile(const QString& path)
     return QStringLiteral("الملف التالي ليس من ملفات بيانات البرنامج أو أنه تالف ولن يتم الاسترجاع") + CrLf + path;
 }
 
+QString errorWords(int number)
+{
+    switch (number) {
+    case FileError::BadFileName:
+        return QStringLiteral("اسم الملف لا يصلح");
+    case FileError::PathTaken:
+        return QStringLiteral("يوجد في المسار المحدد مجلد أو ملف آخر بالاسم المطلوب");
+    case FileError::PermissionDenied:
+        return QStringLiteral("لا توجد صلاحية للكتابة في المسار المحدد");
+    case EngineError::FileNotFound:
+        return QStringLiteral("الملف أو المسار غير موجود");
+    case EngineError::NoDiskSpace:
+        return QStringLiteral("الديسك المحدد ممتلئ");
+    case EngineError::DiskError:
+        return QStringLiteral("حدث خطأ أثناء القراءة من الديسك أو الكتابة عليه");
+    case EngineError::InvalidPath:
+        return QStringLiteral("المسار المحدد غير موجود أو لا يصلح");
+    case EngineError::Damaged:
+        return QStringLiteral("ملف البيانات تالف");
+    case EngineError::FileInUse:
+        return QStringLiteral("الملف قيد الاستخدام");
+    case EngineError::TargetExists:
+        return QStringLiteral("يوجد ملف بنفس الاسم في المسار المحدد");
+    case EngineError::Unrecognised:
+        return QStringLiteral("الملف ليس من ملفات بيانات البرنامج");
+    case EngineError::OpenByOther:
+        return QStringLiteral("قاعدة البيانات مفتوحة من قبل مستخدم آخر");
+    default:
+        return QStringLiteral("خطأ غير متوقع");
+    }
+}
+
 QString errorWithNumber(const DbError& e)
 {
-    return e.text + QStringLiteral("  ErrNo:  ") + QString::number(e.number);
+    QString text = errorWords(e.number) + QStringLiteral("  ErrNo:  ") + QString::number(e.number);
+    if (!e.text.isEmpty())
+        text += CrLf + e.text;
+    return text;
 }
 
 QString copyFailure(const DbError& e)
@@ -104,7 +141,6 @@ QString copyFailure(const DbError& e)
     switch (e.number) {
     case EngineError::FileInUse:
         return filesInUse();
-    case EngineError::DiskError:
     case EngineError::NoDiskSpace:
         return QStringLiteral("الديسك المحدد ممتلئ");
     case EngineError::OpenByOther:
@@ -112,6 +148,29 @@ QString copyFailure(const DbError& e)
     default:
         return errorWithNumber(e);
     }
+}
+
+QString restoreFromProgramFolder()
+{
+    return QStringLiteral("لايمكن الاسترجاع من المسار الافتراضي للبرنامج");
+}
+
+QString notOneSet(const QString& folder)
+{
+    return QStringLiteral("الملفات الموجودة في المسار المحدد ليست من نسخة احتياطية واحدة ولن يتم الاسترجاع") + CrLf
+        + folder;
+}
+
+QString notEveryRowMoved()
+{
+    return QStringLiteral("تم ضغط وإصلاح قاعدة البيانات ولكن لم يتم نقل جميع السجلات");
+}
+
+QString unsettledFolder(const QString& folder, const DbError& e)
+{
+    return QStringLiteral("لم تكتمل عملية سابقة على ملفات البيانات في المجلد التالي ولا يمكن إكمالها أو التراجع عنها،"
+                          " تركت الملفات كما هي")
+        + CrLf + folder + CrLf + errorWithNumber(e);
 }
 
 QString badFolderName()

@@ -24,10 +24,22 @@ QString compactFilesMissing();
 QString unrecognisedFile(const QString& path);
 // A restore source that is no data file of the program, or damaged.
 QString notOurFile(const QString& path);
-// The engine's text followed by "  ErrNo:  " and the number.
+// What went wrong in the program's words, "  ErrNo:  " and the number, then
+// the engine's or the system's own text (the path) on a line of its own.
 QString errorWithNumber(const DbError& e);
-// A failed copy step: the full disk, a file held by another, else the error's text.
+// The program's words for an error number alone.
+QString errorWords(int number);
+// A failed copy step: a full disk, a file held by another, else errorWithNumber().
 QString copyFailure(const DbError& e);
+// A restore from the program folder itself (it would restore the files onto
+// themselves).
+QString restoreFromProgramFolder();
+// A restore source whose files are not one backup (manifest, checksums, times).
+QString notOneSet(const QString& folder);
+// A compaction whose repair could not move every row into the repaired file.
+QString notEveryRowMoved();
+// A folder holding a switch that was cut off and can't be finished or undone.
+QString unsettledFolder(const QString& folder, const DbError& e);
 // "لا يصلح هذا الاسم اسما لمجلد": a new folder's name holding "/", "\", "." or "..".
 QString badFolderName();
 

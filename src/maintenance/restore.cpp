@@ -1,5 +1,6 @@
 #include "maintenance/restore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +8,7 @@
 #include "maintenance/filecheck.h"
 #include "maintenance/filesteps.h"
 #include "maintenance/maintenancetexts.h"
+#include "maintenance/setswitch.h"
 #include "shell/bell.h"
 #include "store/database.h"
 #include "store/datafiles.h"
@@ -29,8 +31,50 @@ DbError reloadProgramValues()
     return refreshNextBell(bellClockNow());
 }
 
+namespace {
+
+// Files of one backup made before backups named their set were written one
+// after another, within minutes.
+constexpr qint64 OneBackupSeconds = 10 * 60;
+
+// Are the backup folder's files one set? Its manifest must name each with its
+// size and checksum; a folder without one (an earlier version's backup) must
+// hold files written within minutes of each other.
+bool isOneSet(const QString& folder, const QStringList& sources)
+{
+    const QDir dir(folder);
+    if (QFileInfo::exists(dir.filePath(journalFileName())))
+        return false;
+    const QString manifest = findIgnoringCase(folder, manifestFileName());
+    if (!manifest.isEmpty()) {
+        SetManifest m;
+        if (!SetManifest::read(manifest, m))
+            return false;
+        for (const QString& source : sources) {
+            const SetMember* f = m.member(QFileInfo(source).fileName());
+            if (!f || !fileMatches(source, f->size, f->checksum))
+                return false;
+        }
+        return true;
+    }
+    QList<qint64> times;
+    for (const QString& source : sources)
+        times << QFileInfo(source).lastModified().toSecsSinceEpoch();
+    return *std::max_element(times.begin(), times.end()) - *std::min_element(times.begin(), times.end())
+        <= OneBackupSeconds;
+}
+
+}  // namespace
+
 MaintenanceResult restoreFiles(const QString& folder, const CopyProgress& progress)
 {
+    // The files would be restored onto themselves, and the copies kept from
+    // the last restore replaced by them.
+    if (isProgramFolderItself(folder))
+        return MaintenanceResult::refused(MaintenanceText::restoreFromProgramFolder());
+    // A backup into this folder that was cut off is finished or undone first;
+    // one that can't be is refused below as not one set.
+    settleFolder(folder);
     QStringList sources;
     for (const MaintainedFile& f : maintainedFiles()) {
         const QString found = findIgnoringCase(folder, f.name);
@@ -47,6 +91,8 @@ MaintenanceResult restoreFiles(const QString& folder, const CopyProgress& progre
         if (DbError e = checkDataFile(sources[i], maintainedFiles()[i].kind); e)
             return MaintenanceResult::refused(MaintenanceText::notOurFile(sources[i]), e);
     }
+    if (!isOneSet(folder, sources))
+        return MaintenanceResult::refused(MaintenanceText::notOneSet(folder));
 
     const QString keep = restoreKeepFolder();
     if (DbError e = FileSteps::makeFolder(keep); e)

@@ -4,25 +4,10 @@
 
 #include "maintenance/filecheck.h"
 #include "maintenance/filesteps.h"
+#include "maintenance/setswitch.h"
 #include "store/database.h"
 
-QString newCopyName(const QString& path)
-{
-    return path + QStringLiteral(".~new");
-}
-
-QString formerCopyName(const QString& path)
-{
-    return path + QStringLiteral(".~old");
-}
-
 namespace {
-
-struct Pending {
-    Replacement r;
-    bool targetExisted = false;
-    bool replaced = false;
-};
 
 void report(const CopyProgress& progress, int file, int percent)
 {
@@ -30,127 +15,97 @@ void report(const CopyProgress& progress, int file, int percent)
         progress(file, percent);
 }
 
-void removeTemporaries(const QList<Pending>& files)
+// The one folder every path of the list stands in; empty when they differ.
+QString folderOfAll(const QStringList& paths)
 {
-    for (const Pending& p : files) {
-        FileSteps::remove(newCopyName(p.r.target));
-        if (!p.r.setAside.isEmpty())
-            FileSteps::remove(newCopyName(p.r.setAside));
+    QString folder;
+    for (const QString& p : paths) {
+        const QString f = QFileInfo(p).absolutePath();
+        if (!folder.isEmpty() && f != folder)
+            return {};
+        folder = f;
     }
-}
-
-// Puts the former versions back over the targets already replaced. A former
-// copy that cannot be put back stays where it is, for the user to find.
-void putBack(QList<Pending>& files)
-{
-    for (Pending& p : files) {
-        if (!p.replaced)
-            continue;
-        if (!p.targetExisted) {
-            FileSteps::remove(p.r.target);
-            p.replaced = false;
-        } else if (!FileSteps::renameOver(formerCopyName(p.r.target), p.r.target)) {
-            p.replaced = false;
-        }
-    }
-}
-
-void removeFormerCopies(const QList<Pending>& files)
-{
-    for (const Pending& p : files) {
-        if (!p.replaced)
-            FileSteps::remove(formerCopyName(p.r.target));
-    }
+    return folder;
 }
 
 }  // namespace
 
-DbError replaceFiles(const QList<Replacement>& set, const CopyProgress& progress)
+DbError replaceFiles(const QList<Replacement>& set, const CopyProgress& progress, SetRecord record)
 {
-    QList<Pending> files;
+    QList<Replacement> files;
+    QStringList targets;
+    QStringList asides;
     for (const Replacement& r : set) {
-        Pending p;
-        p.r = r;
-        p.r.source = QFileInfo(r.source).absoluteFilePath();
-        p.r.target = QFileInfo(r.target).absoluteFilePath();
-        if (!r.setAside.isEmpty())
-            p.r.setAside = QFileInfo(r.setAside).absoluteFilePath();
-        p.targetExisted = QFileInfo::exists(p.r.target);
-        files << p;
+        Replacement a = r;
+        a.source = QFileInfo(r.source).absoluteFilePath();
+        a.target = QFileInfo(r.target).absoluteFilePath();
+        if (!r.setAside.isEmpty()) {
+            a.setAside = QFileInfo(r.setAside).absoluteFilePath();
+            asides << a.setAside;
+        }
+        targets << a.target;
+        files << a;
     }
+    const QString targetFolder = folderOfAll(targets);
+    const QString asideFolder = folderOfAll(asides);
+    if (targetFolder.isEmpty() || (!asides.isEmpty() && asideFolder.isEmpty()))
+        return DbError::make(EngineError::InvalidPath, targets.join(QLatin1Char('\n')));
 
     // Nothing changes before every source is sound and no target is in use.
     for (int i = 0; i < files.size(); ++i) {
-        const Replacement& r = files[i].r;
+        const Replacement& r = files[i];
         if (Database::openConnections(r.target) > 0)
             return DbError::make(EngineError::FileInUse, r.target);
+        if (const QFileInfo t(r.target); t.exists() && !t.isFile())
+            return DbError::make(FileError::PathTaken, r.target);
         if (DbError e = checkDataFile(r.source, r.kind); e)
             return e;
         report(progress, i, 10);
     }
 
+    // A switch cut off earlier is finished or undone before this one begins.
+    if (DbError e = settleFolder(targetFolder); e)
+        return e;
+    if (!asideFolder.isEmpty()) {
+        if (DbError e = settleFolder(asideFolder); e)
+            return e;
+    }
+
     // A journal left by a crash would be played back into the new file after
     // the rename: let the engine settle it on the former file first.
-    for (const Pending& p : files) {
-        if (p.targetExisted && QFileInfo::exists(p.r.target + QStringLiteral("-journal"))) {
+    for (const Replacement& r : files) {
+        if (QFileInfo::exists(r.target) && QFileInfo::exists(r.target + QStringLiteral("-journal"))) {
             Database settle;
-            settle.open(p.r.target);
+            settle.open(r.target);
         }
     }
 
-    // Leftovers of a run cut off by a power failure are ours and stand for nothing.
-    removeTemporaries(files);
-    for (const Pending& p : files)
-        FileSteps::remove(formerCopyName(p.r.target));
-
-    auto fail = [&](const DbError& e) {
-        removeTemporaries(files);
-        removeFormerCopies(files);
-        return e;
-    };
-
+    SetSwitch newSet(targetFolder, record == SetRecord::Kept);
     for (int i = 0; i < files.size(); ++i) {
-        const Replacement& r = files[i].r;
-        const QString fresh = newCopyName(r.target);
-        if (DbError e = FileSteps::compactInto(r.source, fresh); e)
-            return fail(e);
-        report(progress, i, 40);
-        if (DbError e = checkDataFile(fresh, r.kind); e)
-            return fail(e);
+        const Replacement& r = files[i];
+        if (DbError e = newSet.stage(r.source, r.kind, QFileInfo(r.target).fileName(), SetSwitch::Make::Compact); e)
+            return e;
         report(progress, i, 60);
-        if (files[i].targetExisted) {
-            if (DbError e = FileSteps::copy(r.target, formerCopyName(r.target)); e)
-                return fail(e);
-            if (!r.setAside.isEmpty()) {
-                if (DbError e = FileSteps::copy(r.target, newCopyName(r.setAside)); e)
-                    return fail(e);
-            }
+    }
+
+    // The former files to be kept stand whole in their own names before any
+    // target changes.
+    SetSwitch kept(asideFolder);
+    for (int i = 0; i < files.size(); ++i) {
+        const Replacement& r = files[i];
+        if (!r.setAside.isEmpty() && QFileInfo::exists(r.target)) {
+            if (DbError e = kept.stage(r.target, r.kind, QFileInfo(r.setAside).fileName(), SetSwitch::Make::Copy); e)
+                return e;
         }
         report(progress, i, 80);
     }
+    if (!kept.isEmpty()) {
+        if (DbError e = kept.commit(); e)
+            return e;
+    }
 
-    for (int i = 0; i < files.size(); ++i) {
-        const Replacement& r = files[i].r;
-        if (DbError e = FileSteps::renameOver(newCopyName(r.target), r.target); e) {
-            putBack(files);
-            return fail(e);
-        }
-        files[i].replaced = true;
-        report(progress, i, 95);
-    }
-    for (int i = 0; i < files.size(); ++i) {
-        const Replacement& r = files[i].r;
-        if (r.setAside.isEmpty() || !files[i].targetExisted)
-            continue;
-        if (DbError e = FileSteps::renameOver(newCopyName(r.setAside), r.setAside); e) {
-            putBack(files);
-            return fail(e);
-        }
-    }
-    for (Pending& p : files)
-        p.replaced = false;
-    removeFormerCopies(files);
-    removeTemporaries(files);
+    if (DbError e = newSet.commit(); e)
+        return e;
     for (int i = 0; i < files.size(); ++i)
         report(progress, i, 100);
     return {};

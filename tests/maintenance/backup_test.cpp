@@ -6,6 +6,7 @@
 #include "common/datafolder.h"
 #include "maintenance/backup.h"
 #include "maintenance/datafilenames.h"
+#include "maintenance/filesteps.h"
 #include "maintenance/maintenancetexts.h"
 #include "markedset.h"
 
@@ -50,6 +51,32 @@ TEST(Backup, TheProgramFolderIsRefusedHoweverItIsReached)
     }
     EXPECT_EQ(backupFiles(QStringLiteral("/"), [] { return true; }).message, MaintenanceText::rootRefused());
     EXPECT_TRUE(MarkedSet::temporaries(program.path()).isEmpty());
+}
+
+// A failure says in words what went wrong, with its number beside them:
+// never "disk full" for a folder in the way, never a number alone.
+TEST(Backup, AFailureSaysWhatWentWrong)
+{
+    TestDataFolder program;
+    MarkedSet::write(program.path(), QStringLiteral("جديد"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir(outside.path()).mkdir(FileName::Main));
+    const struct {
+        QString folder;
+        int number;
+    } cases[] = {
+        {outside.path(), FileError::PathTaken},
+        {QDir(outside.path()).filePath(QStringLiteral("غير موجود")), EngineError::InvalidPath},
+    };
+    for (const auto& c : cases) {
+        const MaintenanceResult r = backupFiles(c.folder, [] { return true; });
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.message.startsWith(MaintenanceText::errorWords(c.number) + QStringLiteral("  ErrNo:  ")
+                                         + QString::number(c.number)))
+            << r.message.toStdString();
+        EXPECT_FALSE(r.message.contains(QStringLiteral("ممتلئ")));
+    }
+    EXPECT_TRUE(MarkedSet::temporaries(outside.path()).isEmpty());
 }
 
 TEST(Backup, AFolderNameIsOnlyAName)

@@ -46,12 +46,12 @@ void write(const QString& folder, const QString& marker)
     }
 }
 
-QStringList markers(const QString& folder)
+QStringList markers(const QString& folder, const QString& suffix)
 {
     QStringList out;
     for (const MaintainedFile& f : maintainedFiles()) {
         Database db;
-        const QString path = findIgnoringCase(folder, f.name);
+        const QString path = findIgnoringCase(folder, f.name + suffix);
         if (path.isEmpty() || db.open(path).failed()) {
             out << QStringLiteral("?");
             continue;

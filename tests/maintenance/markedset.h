@@ -10,8 +10,9 @@ namespace MarkedSet {
 
 // Creates the three files in `folder` (missing ones) and writes `marker` into each.
 void write(const QString& folder, const QString& marker);
-// The marker of each file, in maintained order ("?" for a file that can't be read).
-QStringList markers(const QString& folder);
+// The marker of each file, in maintained order ("?" for a file that can't be
+// read); `suffix` follows each name (SaveRestoreData's "Bak").
+QStringList markers(const QString& folder, const QString& suffix = {});
 // Files in the folder (and its subfolders) whose names show a temporary file.
 QStringList temporaries(const QString& folder);
 QByteArray bytes(const QString& path);

@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include "common/datafolder.h"
 #include "maintenance/maintenancetexts.h"
 #include "maintenance/restore.h"
+#include "maintenance/setmanifest.h"
 #include "markedset.h"
 
 namespace {
@@ -14,12 +16,32 @@ namespace {
 struct RefusedSource {
     const char* name;
     std::function<void(const QString& folder)> spoil;
-    bool missing;  // the refusal names no file: one is missing
+    std::function<QString(const QString& folder)> message;  // what the refusal starts with
 };
 
+QString notOurs(const QString&)
+{
+    return MaintenanceText::notOurFile(QString());
+}
+
+// A manifest that names the folder's files, the print file with another checksum.
+void manifestOfAnotherPrintFile(const QString& folder)
+{
+    SetManifest m;
+    for (const QString& name : {FileName::SavedIndex, FileName::Main, FileName::Print}) {
+        SetMember f;
+        f.name = name;
+        ASSERT_TRUE(fileDigest(QDir(folder).filePath(name), f.size, f.checksum));
+        if (name == FileName::Print)
+            f.checksum = QByteArray(64, '0');
+        m.files << f;
+    }
+    MarkedSet::writeBytes(QDir(folder).filePath(manifestFileName()), m.toBytes());
+}
+
 const RefusedSource Refused[] = {
-    {"junk", [](const QString& f) { MarkedSet::writeBytes(QDir(f).filePath(FileName::Print), QByteArray(8192, 'z')); }, false},
-    {"damagedPage", [](const QString& f) { MarkedSet::damagePage(QDir(f).filePath(FileName::Main)); }, false},
+    {"junk", [](const QString& f) { MarkedSet::writeBytes(QDir(f).filePath(FileName::Print), QByteArray(8192, 'z')); }, notOurs},
+    {"damagedPage", [](const QString& f) { MarkedSet::damagePage(QDir(f).filePath(FileName::Main)); }, notOurs},
     {"foreignDatabase",
      [](const QString& f) {
          const QString path = QDir(f).filePath(FileName::SavedIndex);
@@ -28,8 +50,17 @@ const RefusedSource Refused[] = {
          ASSERT_FALSE(db.open(path, Database::OpenMode::CreateIfMissing).failed());
          db.exec(QStringLiteral("CREATE TABLE x (a TEXT)"));
      },
-     false},
-    {"noPrintFile", [](const QString& f) { QFile::remove(QDir(f).filePath(FileName::Print)); }, true},
+     notOurs},
+    {"noPrintFile", [](const QString& f) { QFile::remove(QDir(f).filePath(FileName::Print)); },
+     [](const QString&) { return MaintenanceText::restoreFilesMissing(); }},
+    {"manifestOfAnotherSet", manifestOfAnotherPrintFile, MaintenanceText::notOneSet},
+    {"filesOfTwoBackupsWithoutManifest",
+     [](const QString& f) {
+         QFile file(QDir(f).filePath(FileName::SavedIndex));
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+     },
+     MaintenanceText::notOneSet},
 };
 
 class RestoreRefused : public ::testing::TestWithParam<int> {};
@@ -48,11 +79,7 @@ TEST_P(RestoreRefused, NothingChanges)
 
     const MaintenanceResult r = restoreFiles(other.path());
     EXPECT_FALSE(r.ok());
-    if (c.missing) {
-        EXPECT_EQ(r.message, MaintenanceText::restoreFilesMissing());
-    } else {
-        EXPECT_TRUE(r.message.startsWith(MaintenanceText::notOurFile(QString()))) << r.message.toStdString();
-    }
+    EXPECT_TRUE(r.message.startsWith(c.message(other.path()))) << r.message.toStdString();
     int i = 0;
     for (const QString& name : {FileName::SavedIndex, FileName::Main, FileName::Print})
         EXPECT_EQ(MarkedSet::bytes(program.file(name)), before[i++]) << name.toStdString();
@@ -62,6 +89,16 @@ TEST_P(RestoreRefused, NothingChanges)
 
 INSTANTIATE_TEST_SUITE_P(Sources, RestoreRefused, ::testing::Range(0, int(std::size(Refused))),
                          [](const auto& info) { return std::string(Refused[info.param].name); });
+
+TEST(Restore, TheProgramFolderItselfIsRefused)
+{
+    TestDataFolder program;
+    MarkedSet::write(program.path(), QStringLiteral("قديم"));
+    const MaintenanceResult r = restoreFiles(program.path() + QStringLiteral("/."));
+    EXPECT_EQ(r.end, MaintenanceResult::End::Refused);
+    EXPECT_EQ(r.message, MaintenanceText::restoreFromProgramFolder());
+    EXPECT_FALSE(QDir(restoreKeepFolder()).exists());
+}
 
 TEST(Restore, AFileHeldOpenIsInUse)
 {

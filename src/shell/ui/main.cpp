@@ -3,6 +3,8 @@
 #include <QTextStream>
 
 #include "check/entereddatacheck.h"
+#include "maintenance/maintenancetexts.h"
+#include "maintenance/setswitch.h"
 #include "shell/mainfileload.h"
 #include "shell/menuactions.h"
 #include "shell/ui/mainwindow.h"
@@ -46,6 +48,10 @@ int main(int argc, char** argv)
         inform(startErrorText(e.number));
         return 1;
     }
+    // A switch of the data files that was cut off last time (the program
+    // killed, the power gone) is finished or undone before any file is opened.
+    if (const DbError e = settleProgramFolder(); e)
+        inform(MaintenanceText::unsettledFolder(programValues().programFolder, e));
     Startup::seedRandom();
 
     // `timetable --demo`: a program folder whose main file holds no school yet
