@@ -9,11 +9,13 @@
 #include "store/filerepair.h"
 #include "store/programvalues.h"
 
-MaintenanceResult compactFileInPlace(const QString& path, DataFile kind, const CopyProgress& progress)
+namespace {
+
+// A damaged file is repaired in place (what the repair did goes into
+// `notes`, and `incomplete` is set when not every row came over); a sound one
+// is left alone. Empty when the file can now be compacted, else the failure.
+std::optional<MaintenanceResult> repairIfDamaged(const QString& path, DataFile kind, QStringList& notes, bool& incomplete)
 {
-    if (Database::openConnections(path) > 0)
-        return MaintenanceResult::refused(MaintenanceText::filesInUse(), DbError::make(EngineError::FileInUse, path));
-    QStringList notes;
     DbError e = checkDataFile(path, kind);
     if (e.number == EngineError::Damaged) {
         const FileRepair::RepairReport report = FileRepair::repair(path, kind);
@@ -23,22 +25,44 @@ MaintenanceResult compactFileInPlace(const QString& path, DataFile kind, const C
             return MaintenanceResult::failed(MaintenanceText::errorWithNumber(report.error), report.error);
         }
         notes << FileRepair::reportText(QFileInfo(path).fileName(), report);
+        incomplete = incomplete || !report.complete();
         e = checkDataFile(path, kind);
     }
     if (e.number == EngineError::Unrecognised)
         return MaintenanceResult::failed(MaintenanceText::unrecognisedFile(path), e);
     if (e)
         return MaintenanceResult::failed(MaintenanceText::errorWithNumber(e), e);
-    if (DbError c = replaceFiles({Replacement{path, kind, path, {}}}, progress); c) {
-        MaintenanceResult r = c.number == EngineError::FileInUse
-            ? MaintenanceResult::refused(MaintenanceText::filesInUse(), c)
-            : MaintenanceResult::failed(MaintenanceText::copyFailure(c), c);
-        r.notes = notes;
-        return r;
-    }
-    MaintenanceResult r = MaintenanceResult::done(MaintenanceText::compactDone());
+    return std::nullopt;
+}
+
+MaintenanceResult compacted(const QList<Replacement>& set, const CopyProgress& progress, const QStringList& notes,
+                            bool incomplete)
+{
+    MaintenanceResult r;
+    if (DbError c = replaceFiles(set, progress); c)
+        r = c.number == EngineError::FileInUse ? MaintenanceResult::refused(MaintenanceText::filesInUse(), c)
+                                               : MaintenanceResult::failed(MaintenanceText::copyFailure(c), c);
+    else if (incomplete)
+        r = MaintenanceResult::incomplete(MaintenanceText::notEveryRowMoved());
+    else
+        r = MaintenanceResult::done(MaintenanceText::compactDone());
     r.notes = notes;
     return r;
+}
+
+}  // namespace
+
+MaintenanceResult compactFileInPlace(const QString& path, DataFile kind, const CopyProgress& progress)
+{
+    if (Database::openConnections(path) > 0)
+        return MaintenanceResult::refused(MaintenanceText::filesInUse(), DbError::make(EngineError::FileInUse, path));
+    QStringList notes;
+    bool incomplete = false;
+    if (std::optional<MaintenanceResult> failed = repairIfDamaged(path, kind, notes, incomplete)) {
+        failed->notes = notes;
+        return *failed;
+    }
+    return compacted({Replacement{path, kind, path, {}}}, progress, notes, incomplete);
 }
 
 MaintenanceResult compactProgramFiles(const CopyProgress& progress)
@@ -53,19 +77,16 @@ MaintenanceResult compactProgramFiles(const CopyProgress& progress)
                                               DbError::make(EngineError::FileInUse, dataFilePath(f.name)));
     }
     QStringList notes;
-    const QList<MaintainedFile>& files = maintainedFiles();
-    for (int i = 0; i < files.size(); ++i) {
-        CopyProgress one;
-        if (progress)
-            one = [&progress, i](int, int percent) { progress(i, percent); };
-        MaintenanceResult r = compactFileInPlace(dataFilePath(files[i].name), files[i].kind, one);
-        notes << r.notes;
-        if (!r.ok()) {
-            r.notes = notes;
-            return r;
+    bool incomplete = false;
+    QList<Replacement> set;
+    for (const MaintainedFile& f : maintainedFiles()) {
+        const QString path = dataFilePath(f.name);
+        if (std::optional<MaintenanceResult> failed = repairIfDamaged(path, f.kind, notes, incomplete)) {
+            failed->notes = notes;
+            return *failed;
         }
+        set << Replacement{path, f.kind, path, {}};
     }
-    MaintenanceResult r = MaintenanceResult::done(MaintenanceText::compactDone());
-    r.notes = notes;
-    return r;
+    // The three are compacted as one set.
+    return compacted(set, progress, notes, incomplete);
 }

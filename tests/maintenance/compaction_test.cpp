@@ -43,4 +43,21 @@ TEST(Compaction, ADamagedMainFileIsRepairedAndTheDamagedOneKept)
     EXPECT_TRUE(MarkedSet::temporaries(program.path()).isEmpty());
 }
 
+TEST(Compaction, ARepairThatCouldNotMoveEveryRowSaysSo)
+{
+    TestDataFolder program;
+    program.main().exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    program.main().exec(QStringLiteral("UPDATE INITIAL_SCHOOL_VALUE SET SCHOOL_DESC = 'مدرسة النور', SCHOOL_MAX_DAY = 9"));
+    program.main().close();
+    MarkedSet::damagePage(program.file(FileName::Main));
+    const MaintenanceResult r = compactProgramFiles();
+    EXPECT_EQ(r.end, MaintenanceResult::End::Incomplete);
+    EXPECT_EQ(r.message, MaintenanceText::notEveryRowMoved());
+    ASSERT_EQ(r.notes.size(), 1);
+    EXPECT_TRUE(r.notes[0].contains(QStringLiteral("INITIAL_SCHOOL_VALUE: 0، 1"))) << r.notes[0].toStdString();
+    EXPECT_TRUE(r.notes[0].contains(QStringLiteral(".UNMOVED.txt")));
+    EXPECT_FALSE(checkDataFile(program.file(FileName::Main), DataFile::Main).failed());
+    EXPECT_TRUE(MarkedSet::temporaries(program.path()).isEmpty());
+}
+
 }  // namespace

@@ -53,9 +53,43 @@ TEST(FileRepair, RepairSavesTheReadableRowsAndKeepsTheOriginal)
     const int kept = db.scalar(QStringLiteral("SELECT count(*) FROM COURSE")).toInt();
     EXPECT_GT(kept, 0);
     if (kept < 2000) {
-        EXPECT_FALSE(report.lost.isEmpty());
+        EXPECT_FALSE(report.complete());
     }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM INITIAL_SCHOOL_VALUE")).toInt(), 1);
+}
+
+TEST(FileRepair, RowsTheRepairedFileRefusesAreCountedAndKeptInAFile)
+{
+    TestDataFolder folder;
+    const QString path = folder.file(FileName::Main);
+    // A row that breaks a rule of the table, as an older or foreign writer may leave it.
+    folder.main().exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    ASSERT_FALSE(folder.main()
+                     .exec(QStringLiteral("UPDATE INITIAL_SCHOOL_VALUE SET SCHOOL_DESC = 'مدرسة النور', SCHOOL_MAX_DAY = 9"))
+                     .failed());
+    fillCourses(folder.main(), 3);
+    folder.main().close();
+
+    const FileRepair::RepairReport report = FileRepair::repair(path, DataFile::Main);
+    ASSERT_FALSE(report.error.failed()) << report.error.text.toStdString();
+    EXPECT_FALSE(report.complete());
+    ASSERT_EQ(report.losses.size(), 1);
+    EXPECT_EQ(report.losses[0].table, QStringLiteral("INITIAL_SCHOOL_VALUE"));
+    EXPECT_EQ(report.losses[0].unread, 0);
+    EXPECT_EQ(report.losses[0].unmoved, 1);
+    QFile kept(report.unmovedRows);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QString rows = QString::fromUtf8(kept.readAll());
+    EXPECT_TRUE(rows.startsWith(QStringLiteral("INITIAL_SCHOOL_VALUE\nSCHOOL_DESC\t"))) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("مدرسة النور")));
+
+    const QString text = FileRepair::reportText(FileName::Main, report);
+    EXPECT_TRUE(text.contains(QStringLiteral("INITIAL_SCHOOL_VALUE: 0، 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(report.unmovedRows));
+    EXPECT_FALSE(text.contains(QStringLiteral("\nتم نقل جميع السجلات")));
+    Database db;
+    ASSERT_FALSE(db.open(path).failed());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM COURSE")).toInt(), 3);
 }
 
 TEST(FileRepair, AFileThatIsNoDatabaseIsReportedNotEmptied)
