@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "check/assignmentswithoutteacher.h"
 #include "check/unplaceableassignments.h"
+#include "check/wrongkindvalues.h"
 #include "core/days.h"
 #include "core/slot.h"
 #include "store/database.h"
@@ -372,8 +374,9 @@ private:
         return {};
     }
 
-    // After check 8: a teacher in a group that is gone, and assignments that
-    // can't be placed, under one separator when there are any.
+    // After check 8: a teacher in a group that is gone, assignments that can't
+    // be placed, assignments of teachers that are gone, and values of the
+    // wrong kind in number fields, under one separator when there are any.
     DbError findingsOfOurs()
     {
         QStringList found;
@@ -392,6 +395,16 @@ private:
             return e;
         for (const UnplaceableAssignment& a : unplaceable)
             found << unplaceableText(a);
+        QList<AssignmentWithoutTeacher> withoutTeacher;
+        if (DbError e = findAssignmentsWithoutTeacher(m_db, withoutTeacher); e)
+            return e;
+        for (const AssignmentWithoutTeacher& a : withoutTeacher)
+            found << withoutTeacherText(a);
+        QList<WrongKindValue> wrongKind;
+        if (DbError e = findWrongKindValues(m_db, wrongKind); e)
+            return e;
+        for (const WrongKindValue& v : wrongKind)
+            found << wrongKindText(v);
         if (!found.isEmpty())
             m_lines << checkSeparator() << found;
         return {};

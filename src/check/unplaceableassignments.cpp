@@ -31,9 +31,3 @@ QString unplaceableText(const UnplaceableAssignment& a)
         + QStringLiteral(" ) الفصل ( ") + QString::number(a.section) + QStringLiteral(" ) المسندة للمدرس ( ")
         + a.teacherName + QStringLiteral(" ) لا يمكن وضعها في الجدول");
 }
-
-QString unplaceableRunText(const QStringList& lines)
-{
-    return QStringLiteral("لا يمكن عمل الجدول لأن المواد التالية مسندة لفصول غير موجودة في المدرسة، يرجى تعديل اسنادها ثم اعادة المحاولة")
-        + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-}

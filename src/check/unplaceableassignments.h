@@ -27,7 +27,3 @@ DbError findUnplaceableAssignments(Database& db, QList<UnplaceableAssignment>& o
 
 // "المادة  ( course ) للمرحلة ( short name ) الفصل ( section ) المسندة للمدرس ( teacher ) لا يمكن وضعها في الجدول"
 QString unplaceableText(const UnplaceableAssignment& a);
-
-// What the construction screen says when it refuses to start: a heading, then
-// one line per assignment (unplaceableText).
-QString unplaceableRunText(const QStringList& lines);

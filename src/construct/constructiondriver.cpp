@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "check/unplaceableassignments.h"
+#include "check/runrefusal.h"
 #include "construct/activitystage.h"
 #include "construct/failurereport.h"
 #include "construct/finalcheck.h"
@@ -217,14 +217,14 @@ RunResult ConstructionDriver::run()
     if (m_limits.seed)
         seedProgramRandom(*m_limits.seed);
 
-    // -- Assignments without a class row can never be placed: no try would end. --
+    // -- Data no try can use (values of the wrong kind, assignments of teachers
+    // that are gone or without a class row): no try would end. --
     {
-        QList<UnplaceableAssignment> unplaceable;
-        m_error = findUnplaceableAssignments(m_db, unplaceable);
-        if (m_error.failed() || !unplaceable.isEmpty()) {
+        QStringList refused;
+        m_error = findRunRefusal(m_db, refused);
+        if (m_error.failed() || !refused.isEmpty()) {
             RunResult r = finish(m_error.failed() ? RunEnd::Failed : RunEnd::Unplaceable, false);
-            for (const UnplaceableAssignment& u : unplaceable)
-                r.unplaceable << unplaceableText(u);
+            r.unplaceable = refused;
             return r;
         }
     }

@@ -21,7 +21,7 @@ enum class RunEnd {
     Stopped,        // the user stopped the run or closed the screen
     LimitReached,   // the caller's limit of tries or seconds
     Failed,         // a database error (RunResult::error)
-    Unplaceable,    // before the first try: assignments without a class row (RunResult::unplaceable)
+    Unplaceable,    // before the first try: data no try can use (RunResult::unplaceable)
     Impossible,     // the completion search proved that no timetable exists (RunResult::diagnosis)
 };
 
@@ -43,7 +43,7 @@ struct RunResult {
     int placed = 0;                     // COURSE_TAKE of section rows
     int remaining = 0;                  // lessons still missing
     std::vector<double> tryMilliseconds;
-    QStringList unplaceable;            // RunEnd::Unplaceable: one line per assignment
+    QStringList unplaceable;            // RunEnd::Unplaceable: headings and lines (findRunRefusal)
     bool bySearch = false;              // the completion search made the timetable
     QStringList diagnosis;              // why no timetable exists (RunEnd::Impossible)
     int searches = 0;                   // completion searches run

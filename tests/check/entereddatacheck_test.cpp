@@ -182,6 +182,23 @@ const Case Cases[] = {
                             QStringLiteral("المادة  ( لغة ) للمرحلة ( الأو ) الفصل ( 2 ) المسندة للمدرس ( جميل ) لا يمكن وضعها في الجدول")};
      },
      [](SoundSchool&) { return QStringList(); }},
+    {"assignmentOfAGoneTeacher",
+     [](SoundSchool& s) { s.file.f.exec(QStringLiteral("DELETE FROM TEACHERS WHERE TEACHER_NO = ?"), {s.teachers[2]}); },
+     [](SoundSchool& s) {
+         return QStringList{checkSeparator(),
+                            QStringLiteral("المادة  ( لغة ) للمرحلة ( الأو ) الفصل ( 1 ) مسندة لمدرس غير موجود رقم ( %1 )"
+                                           " يرجى اسنادها لمدرس آخر أو تشغيل فحص توافق البيانات لحذفها")
+                                .arg(s.teachers[2])};
+     },
+     [](SoundSchool&) { return QStringList(); }},
+    {"textInANumberField",
+     [](SoundSchool& s) { s.file.f.exec(QStringLiteral("UPDATE YEARS SET FASEL_COUNT = 'x'")); },
+     [](SoundSchool&) {
+         return QStringList{checkSeparator(),
+                            QStringLiteral("القيمة ( x ) في الحقل ( FASEL_COUNT ) من الجدول ( YEARS ) للسجل ( الأول )"
+                                           " ليست رقما صحيحا يرجى تصحيحها")};
+     },
+     [](SoundSchool&) { return QStringList(); }},
     {"gradeOutOfTheSchool",
      [](SoundSchool& s) { s.file.f.exec(QStringLiteral("UPDATE YEARS SET IN_SCHOOL = 0")); },
      [](SoundSchool&) {

@@ -14,7 +14,7 @@
 
 #include "construct/constructiondriver.h"
 #include "construct/failurereport.h"
-#include "check/unplaceableassignments.h"
+#include "check/runrefusal.h"
 #include "construct/improvementrun.h"
 #include "construct/teachercheck.h"
 #include "construct/ui/teachererrorlist.h"
@@ -331,7 +331,7 @@ void MakeTablesScreen::endJob(bool quiet)
         else if (job == Job::Run && outcome->run.end == RunEnd::Success)
             inform(successText());
         else if (job == Job::Run && outcome->run.end == RunEnd::Unplaceable)
-            inform(unplaceableRunText(outcome->run.unplaceable));
+            inform(runRefusalText(outcome->run.unplaceable));
         else if (job == Job::Run && outcome->run.end == RunEnd::Impossible)
             m_diagnosis->addItems(outcome->run.diagnosis);
         else if (job == Job::Improve)
