@@ -150,6 +150,23 @@ TEST(MakeTablesScreen, ARunEndsWithTheSuccessMessage)
     EXPECT_TRUE(control<QProgressBar>(screen, "Gauge1")->isHidden());
 }
 
+// Assignments whose teacher is gone: the run refuses them before its first
+// try and says which, as it does for assignments without a class row.
+TEST(MakeTablesScreen, AssignmentsOfATeacherWhoIsGoneAreRefusedAtOnce)
+{
+    TestDataFolder folder;
+    smallSchool(folder.main(), true);
+    folder.main().exec(QStringLiteral("DELETE FROM TEACHERS"));
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+    ASSERT_TRUE(clickAndWait(screen, "THINKING"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith(QStringLiteral("لا يمكن عمل الجدول لأن المواد التالية مسندة لمدرسين غير موجودين")))
+        << messages.shown[0].toStdString();
+    EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("مسندة لمدرس غير موجود رقم")));
+    EXPECT_EQ(sectionRows(folder.main()), 0);
+}
+
 TEST(MakeTablesScreen, CancelAtTheFirstQuestionLeavesTheTables)
 {
     TestDataFolder folder;

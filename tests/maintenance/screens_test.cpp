@@ -96,6 +96,21 @@ TEST(RestoreWindow, NoAtTheThirdQuestionChangesNothing)
     EXPECT_TRUE(QFileInfo::exists(QDir(restoreKeepFolder()).filePath(FileName::Main + QStringLiteral("Bak"))));
 }
 
+// The window opens on the program folder: "ابدأ" there restores nothing, asks
+// nothing and leaves the copies of the last restore as they are.
+TEST(RestoreWindow, TheProgramFolderItOpensOnIsRefused)
+{
+    TestDataFolder program;
+    MarkedSet::write(program.path(), QStringLiteral("قديم"));
+    ScriptedMessages m;
+    auto w = screen<FrmRestoreDatabase>("FrmRestoreDatabase");
+    child(w.get(), "CmdOk")->click();
+    EXPECT_TRUE(m.questions.isEmpty());
+    EXPECT_EQ(m.shown, QStringList{MaintenanceText::restoreFromProgramFolder()});
+    EXPECT_FALSE(QDir(restoreKeepFolder()).exists());
+    EXPECT_EQ(MarkedSet::markers(program.path()), QStringList(3, QStringLiteral("قديم")));
+}
+
 TEST(CompactWindow, AnOpenScreenIsInUse)
 {
     TestDataFolder program;
