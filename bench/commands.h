@@ -31,6 +31,9 @@ QString benchHelp(const QString& usage);
 // False, with the reason written, when the folder is missing or holds a
 // switch that can't be settled.
 bool useDataFolder(const QString& command, const QString& folder);
+// The same for a folder a command fills (init, generate, sample), when it is
+// there already; it does not become the program folder.
+bool settleFolderToFill(const QString& command, const QString& folder);
 
 // Runs the command called `name`; -1 when there is none of that name.
 int benchCommand(const QString& name, const QStringList& args);

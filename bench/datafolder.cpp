@@ -18,3 +18,14 @@ bool useDataFolder(const QString& command, const QString& folder)
     }
     return true;
 }
+
+bool settleFolderToFill(const QString& command, const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return true;
+    if (DbError e = settleDataFolder(folder); e) {
+        benchError(command + QStringLiteral(": ") + MaintenanceText::unsettledFolder(folder, e));
+        return false;
+    }
+    return true;
+}

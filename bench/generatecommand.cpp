@@ -85,6 +85,8 @@ int benchGenerate(const QStringList& args)
         benchError(QStringLiteral("generate: ") + problem);
         return 2;
     }
+    if (!settleFolderToFill(QStringLiteral("generate"), folder))
+        return 2;
     if (const QString problem = prepareSchoolFolder(folder); !problem.isEmpty()) {
         benchError(QStringLiteral("generate: ") + problem);
         return 2;

@@ -14,6 +14,8 @@ int benchInit(const QStringList& args)
         benchError(QStringLiteral("cannot create the folder ") + folder);
         return 2;
     }
+    if (!settleFolderToFill(QStringLiteral("init"), folder))
+        return 2;
     if (DbError e = ensureDataFiles(folder); e) {
         benchError(QStringLiteral("cannot create the data files: ") + e.text);
         return 2;

@@ -13,6 +13,8 @@ int benchSample(const QStringList& args)
         return 2;
     }
     const QString folder = args.first();
+    if (!settleFolderToFill(QStringLiteral("sample"), folder))
+        return 2;
     if (const QString problem = prepareSchoolFolder(folder); !problem.isEmpty()) {
         benchError(QStringLiteral("sample: ") + problem);
         return 2;

@@ -13,6 +13,9 @@ struct MaintainedFile {
 };
 const QList<MaintainedFile>& maintainedFiles();
 
+// The folder of the program folder where a restore keeps the files it replaced.
+inline const QString RestoreKeepFolderName = QStringLiteral("SaveRestoreData");
+
 // The former main file, kept when a saved timetable or a disk copy is loaded.
 inline const QString SetAsideMainFile = QStringLiteral("TABLE_D.BAK");
 

@@ -16,7 +16,7 @@
 
 QString restoreKeepFolder()
 {
-    return dataFilePath(QStringLiteral("SaveRestoreData"));
+    return dataFilePath(RestoreKeepFolderName);
 }
 
 DbError reloadProgramValues()

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "maintenance/datafilenames.h"
 #include "maintenance/filecheck.h"
 #include "maintenance/filesteps.h"
-#include "maintenance/restore.h"
 #include "store/database.h"
 #include "store/programvalues.h"
 
@@ -220,9 +220,14 @@ DbError settleFolder(const QString& folder, Settled* what)
     return {};
 }
 
+DbError settleDataFolder(const QString& folder)
+{
+    if (DbError e = settleFolder(folder); e)
+        return e;
+    return settleFolder(QDir(folder).filePath(RestoreKeepFolderName));
+}
+
 DbError settleProgramFolder()
 {
-    if (DbError e = settleFolder(programValues().programFolder); e)
-        return e;
-    return settleFolder(restoreKeepFolder());
+    return settleDataFolder(programValues().programFolder);
 }

@@ -55,6 +55,8 @@ enum class Settled {
 // nor the former one is an error, and the folder is left as it is.
 DbError settleFolder(const QString& folder, Settled* what = nullptr);
 
-// The program folder and its SaveRestoreData, before any of their files is
-// opened: at start, at every command of timetable-bench, in the restore window.
+// A data folder and its SaveRestoreData, before any of their files is opened.
+DbError settleDataFolder(const QString& folder);
+// The same for the program folder: at start, at every command of
+// timetable-bench, in the restore window.
 DbError settleProgramFolder();
