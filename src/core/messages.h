@@ -45,3 +45,7 @@ QString warningTitle();
 
 // "خطأ غير متوقع رقم 3043": the message for an error a screen does not name.
 QString unexpectedErrorText(int number);
+
+// The message for a write whose row is gone (a grade, teacher, assignment or
+// roster deleted meanwhile, in another window or by a menu action).
+QString rowGoneText();

@@ -59,7 +59,19 @@ CheckAllValue::CheckAllValue(QWidget* parent)
     connect(m_print, &QPushButton::clicked, this, &CheckAllValue::printList);
     connect(m_save, &QPushButton::clicked, this, &CheckAllValue::saveList);
     connect(exit, &QPushButton::clicked, this, &CheckAllValue::closeScreen);
+    showTables(StoredTables(StoredTable::INITIAL_SCHOOL_VALUE) | StoredTable::YEARS | StoredTable::COURSE
+               | StoredTable::TEACHER_GROUP | StoredTable::TEACHERS | StoredTable::COURSE_IN_SCHOOL
+               | StoredTable::TEACHER_COURSE | StoredTable::FASEL_FINAL_HAND | StoredTable::TEACHER_FINAL_HAND);
     fixSize();
+}
+
+// Findings once listed are those of the data as they are now.
+void CheckAllValue::refresh()
+{
+    if (m_save->isHidden())
+        return;
+    WaitCursor wait;
+    listFindings();
 }
 
 QStringList CheckAllValue::lines() const
@@ -72,23 +84,30 @@ QStringList CheckAllValue::lines() const
 
 void CheckAllValue::runCheck()
 {
-    QStringList found;
     {
         WaitCursor wait;
-        m_print->setVisible(false);
-        m_save->setVisible(false);
-        m_list->clear();
-        if (!m_db.isOpen() && !openMain(m_db))
+        if (!listFindings())
             return;
-        if (DbError e = checkEnteredData(m_db, found); e) {
-            reportUnexpected(e);
-            return;
-        }
-        m_list->addItems(found);
-        m_print->setVisible(static_cast<bool>(errorListPrinter()));
-        m_save->setVisible(true);
     }
     inform(checkDoneText());
+}
+
+bool CheckAllValue::listFindings()
+{
+    m_print->setVisible(false);
+    m_save->setVisible(false);
+    m_list->clear();
+    if (!m_db.isOpen() && !openMain(m_db))
+        return false;
+    QStringList found;
+    if (DbError e = checkEnteredData(m_db, found); e) {
+        reportUnexpected(e);
+        return false;
+    }
+    m_list->addItems(found);
+    m_print->setVisible(static_cast<bool>(errorListPrinter()));
+    m_save->setVisible(true);
+    return true;
 }
 
 void CheckAllValue::printList()

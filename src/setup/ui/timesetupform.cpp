@@ -100,6 +100,7 @@ TimeSetupForm::TimeSetupForm(QWidget* parent)
         // The view submits the model as the current row changes, so an edited
         // row is stored when the user moves to another.
         connect(m_model, &BellTimesModel::missingTime, this, [] { inform(QStringLiteral("لابد من ادخال الوقت")); });
+        showTables(StoredTable::TIME_SETUP);
     }
     fixSize();
 }
@@ -147,6 +148,16 @@ void TimeSetupForm::deleteRow()
         m_model->revertAll();
     if (m_model->rowCount() == rows && m_model->removeRow(current.row()))
         m_model->select();
+}
+
+// The grid's own edits are stored row by row and need no new reading (that
+// would move the grid's current row); bell times stored from elsewhere (a
+// restore) are read again once no row is being typed in.
+void TimeSetupForm::refresh()
+{
+    if (!m_model || m_model->hasPendingEdits() || m_model->holdsStoredRows(m_db))
+        return;
+    m_model->select();
 }
 
 void TimeSetupForm::refreshOrder()

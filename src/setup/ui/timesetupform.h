@@ -28,6 +28,7 @@ public:
 
 protected:
     bool leaveScreen() override;
+    void refresh() override;
 
 private:
     void ringChanged(int value);
