@@ -19,6 +19,8 @@ public:
     int pages = 0;
     QString text;
     QString lastTitle;
+    QString fileTitle;   // the title the PDF file carries
+    QString lastPath;    // the last file, kept as long as the output
 
 private:
     void write(const Printable& job);
