@@ -13,7 +13,11 @@ public:
     ~PdfOutput() override { setPrintOutput(nullptr); }
 
     void show(const Printable& job) override { write(job); }
-    void print(const Printable& job) override { write(job); }
+    int print(const Printable& job) override
+    {
+        write(job);
+        return pages;
+    }
 
     int jobs = 0;
     int pages = 0;

@@ -54,10 +54,10 @@ void PreviewOutput::show(const Printable& job)
     printer.setPageOrientation(before);
 }
 
-void PreviewOutput::print(const Printable& job)
+int PreviewOutput::print(const Printable& job)
 {
     WaitCursor wait;
-    renderPages(job, programPrinter());
+    return renderPages(job, programPrinter());
 }
 
 void installPreviewOutput()

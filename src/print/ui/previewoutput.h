@@ -12,7 +12,7 @@ class QWidget;
 class PreviewOutput : public PrintOutput {
 public:
     void show(const Printable& job) override;
-    void print(const Printable& job) override;
+    int print(const Printable& job) override;
 
     // Asks for a file name and writes the job there; false when cancelled or failed.
     static bool saveAsPdf(const Printable& job, QWidget* parent);
