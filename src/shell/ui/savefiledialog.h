@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks where to save a file. The dialog is right to left like every window
+// of the program, but the paths in it read left to right: mirrored, "/tmp/a"
+// would show as "tmp/a/". `suggested` is the file name offered, in the
+// user's documents folder. Returns the path chosen; empty when cancelled.
+QString askSaveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter);
+
+// The object names of the dialog's path controls (the folder list and the
+// file name box), shown left to right.
+inline constexpr const char* SaveDialogPathControls[] = {"lookInCombo", "fileNameEdit"};
