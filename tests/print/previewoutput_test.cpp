@@ -106,7 +106,7 @@ TEST(PreviewOutput, OpensOverMostOfTheWindowFittedToWidthUnderTheReportsTitle)
     ASSERT_TRUE(seen.fileDialogFound);
     EXPECT_EQ(seen.fileName, title + QStringLiteral(".pdf"));
     EXPECT_EQ(seen.dialogDirection, Qt::RightToLeft);
-    EXPECT_EQ(seen.pathDirections, (QList<Qt::LayoutDirection>{Qt::LeftToRight, Qt::LeftToRight}));
+    EXPECT_EQ(seen.pathDirections, QList<Qt::LayoutDirection>(std::size(SaveDialogPathControls), Qt::LeftToRight));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class QWidget;
 // user's documents folder. Returns the path chosen; empty when cancelled.
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter);
 
-// The object names of the dialog's path controls (the folder list and the
-// file name box), shown left to right.
-inline constexpr const char* SaveDialogPathControls[] = {"lookInCombo", "fileNameEdit"};
+// The object names of the dialog's controls that show paths, names, sizes
+// and dates (the folder list, the file name box, the two views of the
+// folder), shown left to right.
+inline constexpr const char* SaveDialogPathControls[] = {"lookInCombo", "fileNameEdit", "listView", "treeView"};
