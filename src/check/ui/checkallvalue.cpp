@@ -43,6 +43,8 @@ CheckAllValue::CheckAllValue(QWidget* parent)
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Shaded in turn, a wrapped finding is told apart from the next one.
+    m_list->setAlternatingRowColors(true);
 
     auto* run = makeExecuteButton(QStringLiteral("Command1"), QStringLiteral("فحص"));
     m_print = new QPushButton(QStringLiteral("طباعة"), this);
