@@ -14,7 +14,8 @@ namespace {
 
 // A painter takes the program's right-to-left direction whatever the widget's
 // own, and a path has no letter to turn it: "/tmp/a" would read "tmp/a/".
-// This style draws the folder list's text (and its drop-down's) left to right.
+// This style draws the text of the folder list and of the file types (and
+// of their drop-downs) left to right.
 class LeftToRightTextStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -48,10 +49,11 @@ QString askSaveFileName(QWidget* parent, const QString& caption, const QString& 
         for (QAbstractButton* button : buttons->buttons())
             button->setIcon(QIcon());
     }
-    if (auto* folders = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
-        auto* style = new LeftToRightTextStyle;
-        style->setParent(&dialog);
-        folders->setStyle(style);
+    auto* style = new LeftToRightTextStyle;
+    style->setParent(&dialog);
+    for (const char* name : {"lookInCombo", "fileTypeCombo"}) {
+        if (auto* combo = dialog.findChild<QComboBox*>(QLatin1String(name)))
+            combo->setStyle(style);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

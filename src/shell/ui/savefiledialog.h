@@ -12,5 +12,6 @@ QString askSaveFileName(QWidget* parent, const QString& caption, const QString& 
 
 // The object names of the dialog's controls that show paths, names, sizes
 // and dates (the folder list, the file name box, the two views of the
-// folder), shown left to right.
+// folder), shown left to right. The folder list and the file types also
+// draw their text left to right.
 inline constexpr const char* SaveDialogPathControls[] = {"lookInCombo", "fileNameEdit", "listView", "treeView"};
