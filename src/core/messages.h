@@ -13,6 +13,12 @@ public:
 
     // OK/Cancel question; returns Ok (1) or Cancel (2).
     virtual int askOkCancel(const QString& prompt, const QString& title) = 0;
+    // The same question with Cancel as the default button, for a step that
+    // cannot be taken back: Enter pressed out of habit keeps the data.
+    virtual int askOkCancelDefaultCancel(const QString& prompt, const QString& title)
+    {
+        return askOkCancel(prompt, title);
+    }
     // Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& prompt, const QString& title) = 0;
     // Message box with an OK button and the application title.
@@ -34,6 +40,10 @@ void setProgramMessages(Messages* m);
 inline int askOkCancel(const QString& prompt, const QString& title)
 {
     return messages().askOkCancel(prompt, title);
+}
+inline int askOkCancelDefaultCancel(const QString& prompt, const QString& title)
+{
+    return messages().askOkCancelDefaultCancel(prompt, title);
 }
 inline void inform(const QString& text)
 {

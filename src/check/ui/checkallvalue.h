@@ -26,7 +26,7 @@ protected:
 private:
     void runCheck();
     // Lists the findings; false when the check failed (its message shown).
-    bool listFindings();
+    bool listFindings(QStringList& found);
     void printList();
     void saveList();
     QStringList lines() const;

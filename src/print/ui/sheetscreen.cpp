@@ -227,7 +227,8 @@ void SheetScreen::printSheet()
 {
     if (!m_sheet)
         return;
-    printOutput().print(*job());
+    if (printOutput().print(*job()) == 0)
+        inform(noPrinterText());
 }
 
 void SheetScreen::saveSheet()
