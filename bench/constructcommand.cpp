@@ -170,7 +170,7 @@ int benchConstruct(const QStringList& args)
     observer.screen.useHandTable = a.manual;
     observer.screen.checkAlarm = a.alarm;
     StageTrace trace(observer);
-    ConstructionDriver driver(db, trace.observer(), trace.stages(a.noRepair ? RepairStages{} : programRepairStages()));
+    ConstructionDriver driver(db, schoolWeek(), trace.observer(), trace.stages(a.noRepair ? RepairStages{} : programRepairStages()));
     driver.setLimits(a.limits);
     const RunResult r = driver.run();
     if (r.end == RunEnd::Unplaceable) {

@@ -15,7 +15,6 @@
 #include "construct/preparation.h"
 #include "construct/runcontext.h"
 #include "core/random.h"
-#include "store/programvalues.h"
 
 namespace StageCaption {
 QString first() { return QStringLiteral("المرحلة الأولى"); }
@@ -68,8 +67,9 @@ private:
 };
 }  // namespace
 
-ConstructionDriver::ConstructionDriver(Database& db, RunObserver& observer, RepairStages stages)
-    : m_db(db), m_observer(observer), m_stages(std::move(stages))
+ConstructionDriver::ConstructionDriver(Database& db, const SchoolWeek& week, RunObserver& observer,
+                                       RepairStages stages)
+    : m_db(db), m_week(week), m_observer(observer), m_stages(std::move(stages))
 {
 }
 
@@ -229,7 +229,7 @@ RunResult ConstructionDriver::run()
         }
     }
     // -- end --
-    m_error = loadRunModel(m_db, m_model, programValues().schoolMaxDay, programValues().schoolMaxClass);
+    m_error = loadRunModel(m_db, m_model, m_week);
     if (m_error.failed())
         return finish(RunEnd::Failed, false);
     prepareRun(m_model);

@@ -10,6 +10,7 @@
 #include "construct/repairstages.h"
 #include "construct/runmodel.h"
 #include "store/dberror.h"
+#include "store/programvalues.h"
 
 class Database;
 class RunObserver;
@@ -73,7 +74,10 @@ QString tenth();
 // confirmation and the success message belong to the caller.
 class ConstructionDriver {
 public:
-    ConstructionDriver(Database& db, RunObserver& observer, RepairStages stages = programRepairStages());
+    // `week`: the school's days, periods and first day, taken with the run's
+    // input (a run may work on a thread of its own).
+    ConstructionDriver(Database& db, const SchoolWeek& week, RunObserver& observer,
+                       RepairStages stages = programRepairStages());
 
     void setLimits(const RunLimits& limits) { m_limits = limits; }
     RunResult run();
@@ -91,6 +95,7 @@ private:
     RunResult finish(RunEnd end, bool write);
 
     Database& m_db;
+    SchoolWeek m_week;
     RunObserver& m_observer;
     RepairStages m_stages;
     RunLimits m_limits;

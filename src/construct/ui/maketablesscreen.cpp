@@ -209,11 +209,11 @@ void MakeTablesScreen::think()
     m_diagnosis->clear();
     m_thinking->setEnabled(false);
     m_stopRun->setEnabled(true);
-    start(Job::Run, [limits = m_limits](Outcome& outcome, RunObserver& observer) {
+    start(Job::Run, [limits = m_limits, week = schoolWeek()](Outcome& outcome, RunObserver& observer) {
         Database db;
         if ((outcome.error = openMainFile(db)))
             return;
-        ConstructionDriver driver(db, observer);
+        ConstructionDriver driver(db, week, observer);
         driver.setLimits(limits);
         outcome.run = driver.run();
     });
@@ -226,12 +226,12 @@ void MakeTablesScreen::improve()
     m_timeText->clear();
     m_levelName->clear();
     m_improve->setEnabled(false);
-    start(Job::Improve, [maxDay = maxDayLabelValue(), maxClass = maxClassLabelValue()](Outcome& outcome,
-                                                                                    RunObserver& observer) {
+    start(Job::Improve, [maxDay = maxDayLabelValue(), maxClass = maxClassLabelValue(),
+                         week = schoolWeek()](Outcome& outcome, RunObserver& observer) {
         Database db;
         if ((outcome.error = openMainFile(db)))
             return;
-        outcome.pass = runImprovementPass(db, observer, maxDay, maxClass);
+        outcome.pass = runImprovementPass(db, week, observer, maxDay, maxClass);
         outcome.error = outcome.pass.error;
     });
 }
@@ -244,11 +244,11 @@ void MakeTablesScreen::check()
     m_levelName->clear();
     // "تحسين" stays disabled while the check works, as during a pass.
     m_improve->setEnabled(false);
-    start(Job::Check, [](Outcome& outcome, RunObserver& observer) {
+    start(Job::Check, [week = schoolWeek()](Outcome& outcome, RunObserver& observer) {
         Database db;
         if ((outcome.error = openMainFile(db)))
             return;
-        outcome.error = runTeacherCheck(db, observer, outcome.rows);
+        outcome.error = runTeacherCheck(db, week, observer, outcome.rows);
     });
 }
 
