@@ -329,7 +329,7 @@ void MakeTablesScreen::endJob(bool quiet)
         if (error.failed())
             inform(unexpectedErrorText(error.number));
         else if (job == Job::Run && outcome->run.end == RunEnd::Success)
-            inform(successText());
+            succeeded(outcome->run);
         else if (job == Job::Run && outcome->run.end == RunEnd::Unplaceable)
             inform(unplaceableRunText(outcome->run.unplaceable));
         else if (job == Job::Run && outcome->run.end == RunEnd::Impossible)
@@ -340,6 +340,16 @@ void MakeTablesScreen::endJob(bool quiet)
             m_errors->showRows(outcome->rows);
     }
     emit jobEnded();
+}
+
+void MakeTablesScreen::succeeded(const RunResult& run)
+{
+    // What the search could not give, and the least any timetable gives up.
+    if (run.bySearch && run.pairsGivenUp > 0)
+        m_diagnosis->addItem(pairsGivenUpText(run.pairsGivenUp, run.pairsGivenUpAtLeast));
+    if ((run.bySearch || run.refined || run.teacherDaysOverBefore > 0) && run.teacherDaysOver > 0)
+        m_diagnosis->addItem(daysOverText(run.teacherDaysOver, run.teacherDaysOverAtLeast));
+    inform(successText());
 }
 
 bool MakeTablesScreen::leaveScreen()
