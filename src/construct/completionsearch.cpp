@@ -362,8 +362,8 @@ std::vector<int> wantedPairs(const CompletionRules& rules, const RunModel& m)
     return wanted;
 }
 
-// A timetable the search wrote and refined (its lessons in `placed`), with
-// days over the limits left: the whole school once more, from it, with the
+// A timetable written and refined (its lessons in `placed`), with days
+// over the limits left: the whole school once more, from it, with the
 // fewest days over proved as far as the time goes (no more pairs given up
 // than it has). A better answer takes its place when its lessons stand and
 // the refinement keeps it better.
@@ -418,13 +418,21 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
 }
 
 // Brings the timetable in the prepared model (its lessons in `placed`)
-// within the teachers' limits, one answer after another (see below), and
-// proves the fewest days over where some stay.
+// within the teachers' limits: the fewest days over proved first, then one
+// answer after another (see below) while more are over.
 void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
               const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
               SearchClock& clock)
 {
     RunModel& m = start.prepared;
+    // First the fewest days over, proved as far as a second goes: where the
+    // timetable has no more, nothing is left to mend (on schools of 8
+    // sections with most courses in pairs, 2 days over proved in 0.1 s
+    // where the further answers below took 4 s to find nothing better).
+    if (refined.teacherDaysOver > 0 && !clock.stopped())
+        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock);
+    if (refined.teacherDaysOver <= daysAtLeast)
+        return;
     // The days the small searches leave over are of teachers with little
     // room within their limits (one had exactly as many periods within them
     // as lessons, another three to spare): every neighbourhood around them
@@ -446,7 +454,7 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         return more;
     };
     bool more = refined.teacherDaysOver > 0 && holdTheStuck();
-    for (int n = 0; n < MoreAnswers && more && refined.teacherDaysOver > 0 && !clock.stopped(); ++n) {
+    for (int n = 0; n < MoreAnswers && more && refined.teacherDaysOver > daysAtLeast && !clock.stopped(); ++n) {
         WholeSchoolAsk ask;
         const RunModel current = m;
         ask.startFrom = &current;
@@ -477,11 +485,9 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         if (!better)
             placeAll(rules, placed);
     }
-    // Days still over: a second of their own, then the fewest proved.
-    if (refined.teacherDaysOver > 0 && !clock.stopped())
+    // Days still over: a second of their own.
+    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
         refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, true);
-    if (refined.teacherDaysOver > 0 && !clock.stopped())
-        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock);
 }
 
 }  // namespace
