@@ -21,8 +21,12 @@
 #include "construct/timetablevalidator.h"
 #include "core/slot.h"
 
-// Time the search spends on the quality of a timetable it has found.
-constexpr double QualitySeconds = 1.0;
+// Time the small searches may spend on the quality of a timetable at most;
+// they end as soon as a round of them mends nothing. (With most courses in
+// pairs, 40 sections, the rounds still mended after 1 s: days left over
+// went from 6, 12 and 11 over three runs to 6, 7 and 8 with 3 s, in the
+// same whole time.)
+constexpr double QualitySeconds = 3.0;
 // The share of the search's time a timetable with every pair may take.
 constexpr double PairsShare = 0.5;
 // Time another answer may take when the first leaves teacher-days over,
@@ -340,7 +344,7 @@ int pairsGivenUp(const std::vector<PlacedLesson>& placed, const std::vector<int>
     return givenUp;
 }
 
-// For a second at most: the teachers' limits, then the pairs (`daysOnly`:
+// For QualitySeconds at most: the teachers' limits, then the pairs (`daysOnly`:
 // the days over alone, traded for fewer when none can be mended by itself).
 // A stop keeps the complete timetable: every small search that ends early
 // puts its lessons back.
@@ -485,7 +489,7 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         if (!better)
             placeAll(rules, placed);
     }
-    // Days still over: a second of their own.
+    // Days still over: the small searches once more, with wider steps.
     if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
         refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, true);
 }
