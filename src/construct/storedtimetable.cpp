@@ -10,9 +10,9 @@ namespace {
 constexpr int Stride = RunModel::SlotStride;
 }  // namespace
 
-DbError loadStoredTimetable(Database& db, RunModel& model, int maxDay, int maxClass, bool* sectionsMatch)
+DbError loadStoredTimetable(Database& db, RunModel& model, const SchoolWeek& week, bool* sectionsMatch)
 {
-    if (DbError e = loadRunModel(db, model, maxDay, maxClass); e)
+    if (DbError e = loadRunModel(db, model, week); e)
         return e;
     const QString cells = Schema::slotColumnList(QStringLiteral("TE_"));
 

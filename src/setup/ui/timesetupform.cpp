@@ -175,7 +175,7 @@ bool TimeSetupForm::leaveScreen()
     if (DbError e = SchoolInfo::saveTimerRing(m_db, ring); e)
         reportUnexpected(e);
     if (DbError e = refreshNextBell(bellClockNow()); e) {
-        programValues().bellPending = false;  // a bell that can't be looked up must not ring
+        bellState().bellPending = false;  // a bell that can't be looked up must not ring
         reportUnexpected(e);
     }
     updateBellTimer();

@@ -346,7 +346,6 @@ void MainWindow::onTimer1()
 
 void MainWindow::ringBell()
 {
-    const ProgramValues& v = programValues();
-    BellWindow bell(v.nextBellText, v.timerRing, this);
+    BellWindow bell(bellState().nextBellText, programValues().timerRing, this);
     bell.exec();
 }
