@@ -34,13 +34,10 @@ DbError SchoolGradeStore::gradesInSchool(QList<KeyedName>& grades)
 
 DbError SchoolGradeStore::isInSchool(qint64 yearNo, bool& inSchool)
 {
-    SchoolGrades all;
-    if (DbError e = all.load(m_db); e)
+    StoredGrade g;
+    if (DbError e = SchoolGrades::loadOne(m_db, yearNo, g); e)
         return e;
-    const StoredGrade* g = all.find(yearNo);
-    if (!g)
-        return DbError::make(EngineError::RowGone, QStringLiteral("no grade %1").arg(yearNo));
-    inSchool = g->inSchool;
+    inSchool = g.inSchool;
     return {};
 }
 

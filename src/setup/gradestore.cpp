@@ -26,14 +26,7 @@ DbError GradeStore::list(QList<StoredGrade>& grades)
 
 DbError GradeStore::find(qint64 yearNo, StoredGrade& grade)
 {
-    SchoolGrades all;
-    if (DbError e = all.load(m_db); e)
-        return e;
-    const StoredGrade* g = all.find(yearNo);
-    if (!g)
-        return DbError::make(EngineError::RowGone, QStringLiteral("no grade %1").arg(yearNo));
-    grade = *g;
-    return {};
+    return SchoolGrades::loadOne(m_db, yearNo, grade);
 }
 
 DbError GradeStore::add(StoredGrade& grade)

@@ -44,6 +44,18 @@ DbError SchoolGrades::load(Database& db)
     return {};
 }
 
+DbError SchoolGrades::loadOne(Database& db, qint64 yearNo, StoredGrade& grade)
+{
+    SchoolGrades all;
+    if (DbError e = all.load(db); e)
+        return e;
+    const StoredGrade* g = all.find(yearNo);
+    if (!g)
+        return DbError::make(EngineError::RowGone, QStringLiteral("no grade %1").arg(yearNo));
+    grade = *g;
+    return {};
+}
+
 std::vector<StoredGrade> SchoolGrades::inSchool() const
 {
     std::vector<StoredGrade> out;

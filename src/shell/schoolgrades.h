@@ -43,6 +43,8 @@ struct StoredSection {
 class SchoolGrades {
 public:
     DbError load(Database& db);
+    // One grade read by key; RowGone when YEARS no longer holds it.
+    static DbError loadOne(Database& db, qint64 yearNo, StoredGrade& grade);
 
     const std::vector<StoredGrade>& all() const { return m_grades; }
     std::vector<StoredGrade> inSchool() const;

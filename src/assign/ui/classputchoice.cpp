@@ -117,10 +117,8 @@ void ClassPutChoice::refresh()
     if (!m_shownYear)
         return;
     QList<GradeCourse> courses;
-    if (DbError e = m_courses.gradeCourses(*m_shownYear, courses); e) {
-        reportUnexpected(e);
+    if (!readShownGradeCourses(courses))
         return;
-    }
     QList<KeyedList::Item> items;
     for (const GradeCourse& c : courses)
         items << KeyedList::Item{c.courseNo, c.name};
@@ -153,10 +151,8 @@ void ClassPutChoice::gradeChosen()
     if (!m_shownYear)
         return;
     QList<GradeCourse> courses;
-    if (DbError e = m_courses.gradeCourses(*m_shownYear, courses); e) {
-        reportUnexpected(e);
+    if (!readShownGradeCourses(courses))
         return;
-    }
     {
         const QSignalBlocker quiet(m_courseList);
         for (const GradeCourse& c : courses)
@@ -166,6 +162,15 @@ void ClassPutChoice::gradeChosen()
     if (courses.isEmpty())
         return;
     makeTableGrid();
+}
+
+bool ClassPutChoice::readShownGradeCourses(QList<GradeCourse>& courses)
+{
+    if (DbError e = m_courses.gradeCourses(*m_shownYear, courses); e) {
+        reportUnexpected(e);
+        return false;
+    }
+    return true;
 }
 
 bool ClassPutChoice::makeTableGrid(bool quiet)

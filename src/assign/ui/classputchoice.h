@@ -32,6 +32,7 @@ protected:
 
 private:
     void gradeChosen();
+    bool readShownGradeCourses(QList<GradeCourse>& courses);
     void courseChosen();
     // WRITE_GRID_DATA: a row per school day of the week as it is now.
     void writeDayRows();
