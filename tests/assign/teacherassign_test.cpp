@@ -4,6 +4,7 @@
 
 #include "assignseed.h"
 #include "common/datafolder.h"
+#include "check/entereddatacheck.h"
 #include "common/scriptedmessages.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/keyedlist.h"
@@ -218,12 +219,45 @@ TEST(NasatTeacherInsert, OneRowPerTeacherAndActivityOfAGrade)
     choose(activities, QStringLiteral("رسم"));
     EXPECT_EQ(chosen->count(), 1);
 
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT TEACHER_NO, YEAR, FASEL, COURSE, COURSE_NASAT FROM TEACHER_COURSE ORDER BY ID")),
-              (QList<QVariantList>{{t1, a, 0, QStringLiteral("رسم"), -1},
-                                   {t1, a, 0, QStringLiteral("كشافة"), -1},
-                                   {t1, b, 0, QStringLiteral("رسم"), -1}}));
+    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT TEACHER_NO, YEAR, FASEL, COURSE, COURSE_NASAT, COURSE_COUNT"
+                                        " FROM TEACHER_COURSE ORDER BY ID")),
+              (QList<QVariantList>{{t1, a, 0, QStringLiteral("رسم"), -1, 2},
+                                   {t1, a, 0, QStringLiteral("كشافة"), -1, 2},
+                                   {t1, b, 0, QStringLiteral("رسم"), -1, 2}}));
     EXPECT_TRUE(messages.shown.isEmpty());
     (void)c;
+}
+
+// An activity given to a teacher on the screen carries its weekly count: the
+// data check finds its count up to date (check 1) and counts it in the
+// teacher's load (check 7: 28 basic periods stay under the threshold of 29,
+// with the activity's 2 they do not).
+TEST(NasatTeacherInsert, TheCheckTakesTheActivitysCountAsStored)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    ScriptedMessages messages;
+    const int a = seedGrade(db, A);
+    seedCourse(db, a, X, 28);
+    seedCourse(db, a, QStringLiteral("رسم"), 2, true);
+    const int t = seedTeacher(db, QStringLiteral("سعيد"));
+    seedAssignment(db, t, a, 1, X);
+    run(db, QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = 28"));
+    {
+        ScreenDriver d("NASAT_TEACHER_INSERT");
+        choose(d.get<QComboBox>("YEAR_LIST"), A);
+        choose(d.get<QComboBox>("NASAT_LIST"), QStringLiteral("رسم"));
+        auto* teachers = d.get<KeyedList>("TEACHER_LIST");
+        teachers->selectRow(teachers->rowOfKey(t));
+        d.click("SEND");
+    }
+    QStringList lines;
+    ASSERT_FALSE(checkEnteredData(db, lines).failed());
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("يرجى إلغاء اسنادها وإعادته من جديد"))) << line.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("هناك ضغط ( 29 ) كبير على بعض المدرسين ( 1 ) سيحاول البرنامج عمل الجدول")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 }  // namespace
