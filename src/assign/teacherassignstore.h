@@ -32,6 +32,9 @@ public:
 
     DbError teachers(QList<KeyedName>& teachers);  // name order
     DbError teacherLoad(qint64 teacherNo, int& load);  // TEACHER_ALL_COURSE
+    // The teacher's activity periods: the current weekly counts of the
+    // activity courses the teacher is given.
+    DbError activityPeriods(qint64 teacherNo, int& periods);
     DbError teacherLines(qint64 teacherNo, QList<TeacherLine>& lines);  // in the order given
     DbError courseCount(qint64 yearNo, const QString& course, int& count);
 
