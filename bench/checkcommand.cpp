@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "bench/commands.h"
+#include "check/checksummary.h"
 #include "check/entereddatacheck.h"
 #include "check/teacherrenumbering.h"
 #include "store/database.h"
@@ -43,7 +44,7 @@ int benchCheck(const QStringList& args)
     }
     for (const QString& line : lines)
         benchOutput(line);
-    benchOutput(checkDoneText());
+    benchOutput(checkEndText(lines));
     return 0;
 }
 

@@ -123,9 +123,21 @@ QString searchJson(const RunResult& r)
                        .arg(r.searches)
                        .arg(QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)));
     if (r.bySearch)
-        json += QStringLiteral(", \"pairs_given_up\":%1, \"teacher_days_over\":%2")
+        json += QStringLiteral(", \"pairs_given_up\":%1, \"pairs_given_up_at_least\":%2, \"teacher_days_over\":%3,"
+                               " \"teacher_days_over_at_least\":%4")
                     .arg(r.pairsGivenUp)
-                    .arg(r.teacherDaysOver);
+                    .arg(r.pairsGivenUpAtLeast)
+                    .arg(r.teacherDaysOver)
+                    .arg(r.teacherDaysOverAtLeast);
+    else if (r.end == RunEnd::Success)
+        // The stages' timetable: the teacher-days over the limits as they
+        // left them, and after its refinement.
+        json += QStringLiteral(", \"teacher_days_over_before\":%1, \"teacher_days_over\":%2,"
+                               " \"teacher_days_over_at_least\":%3, \"refined\":%4")
+                    .arg(r.teacherDaysOverBefore)
+                    .arg(r.teacherDaysOver)
+                    .arg(r.teacherDaysOverAtLeast)
+                    .arg(r.refined ? QStringLiteral("true") : QStringLiteral("false"));
     return json;
 }
 
@@ -173,7 +185,7 @@ int benchConstruct(const QStringList& args)
     observer.screen.useHandTable = a.manual;
     observer.screen.checkAlarm = a.alarm;
     StageTrace trace(observer);
-    ConstructionDriver driver(db, trace.observer(), trace.stages(a.noRepair ? RepairStages{} : programRepairStages()));
+    ConstructionDriver driver(db, schoolWeek(), trace.observer(), trace.stages(a.noRepair ? RepairStages{} : programRepairStages()));
     driver.setLimits(a.limits);
     const RunResult r = driver.run();
     if (r.end == RunEnd::Unplaceable) {

@@ -47,6 +47,9 @@ QString readOptions(const QStringList& args, GeneratorOptions& o, QString& folde
             impossible = args[++i];
         } else if (arg == QLatin1String("--pairs")) {
             o.pairs = true;
+        } else if (arg == QLatin1String("--pair-heavy")) {
+            o.pairs = true;
+            o.pairHeavy = true;
         } else if (arg == QLatin1String("--activities")) {
             o.activities = true;
         } else if (arg == QLatin1String("--breaks")) {

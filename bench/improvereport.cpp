@@ -12,9 +12,7 @@ namespace {
 DbError overLimits(Database& db, LimitCounts& counts)
 {
     RunModel model;
-    if (DbError e = loadStoredTimetable(db, model, programValues().schoolMaxDay, programValues().schoolMaxClass,
-                                        nullptr);
-        e)
+    if (DbError e = loadStoredTimetable(db, model, schoolWeek(), nullptr); e)
         return e;
     counts = countOverLimits(model);
     return {};
@@ -38,7 +36,7 @@ DbError improveAndReport(Database& db, RunObserver& observer, int maxDayValue, i
         return e;
     QElapsedTimer clock;
     clock.start();
-    const ImprovementRun run = runImprovementPass(db, observer, maxDayValue, maxClassValue);
+    const ImprovementRun run = runImprovementPass(db, schoolWeek(), observer, maxDayValue, maxClassValue);
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (run.error.failed())
         return run.error;

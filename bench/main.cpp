@@ -8,7 +8,7 @@
 namespace {
 const char* const Usage = "usage: timetable-bench init DIR\n"
                            "       timetable-bench generate DIR --sections N [--days D --periods P --seed S"
-                           " --tightness T --pairs --activities --breaks]\n"
+                           " --tightness T --pairs --pair-heavy --activities --breaks]\n"
                            "       timetable-bench sample DIR\n"
                            "       timetable-bench construct DIR [--seed S] [--max-seconds T] [--max-tries N]"
                            " [--manual] [--alarm]\n"

@@ -3,8 +3,10 @@
 # sections at tightness 0, 0.3 and 0.6 (5 days, 7 periods, pairs, activities
 # and breaks), seeds 1 .. 10. Per school: one run of 20 whole tries (time per
 # try and what each stage places), then one run capped at MAX seconds (the
-# tries, then the completion search when they leave lessons), its whole
-# process timed by /usr/bin/time (seconds and peak memory).
+# tries, then the completion search when they leave lessons; a timetable the
+# stages complete with teacher-days over the limits is refined), its whole
+# process timed by /usr/bin/time (seconds and peak memory). Pair-heavy
+# schools: bench/measure-pairs.sh.
 #
 #   bench/measure.sh BENCH WORKDIR [MAX] [SEEDS]
 #
@@ -45,7 +47,8 @@ for line in open(sys.argv[1]):
     b['process_seconds'], b['peak_mb'] = float(secs), int(kb) / 1024
     rows.setdefault((int(n), t), []).append((int(s), a, b))
 print('sections tightness | success | by search | impossible | median s | worst s | peak MB | median tries | ms/try | '
-      'last stage | left after L1 | left at end (mean, min) | search: pairs given up, teacher-days over (medians) | failing seeds')
+      'last stage | left after L1 | left at end (mean, min) | search: pairs given up, teacher-days over (medians) | '
+      'stages: teacher-days over before, after (sums) | failing seeds')
 for (n, t), rs in sorted(rows.items()):
     ok = [b for _, _, b in rs if b['success']]
     secs = [b['process_seconds'] for b in ok]
@@ -63,10 +66,13 @@ for (n, t), rs in sorted(rows.items()):
     end = [b['left_at_end_mean'] for _, b in fails if 'left_at_end_mean' in b]
     endmin = [b['left_at_end_min'] for _, b in fails if 'left_at_end_min' in b]
     by_search = sum(1 for b in ok if b.get('completed_by') == 'search')
+    staged = [b for b in ok if b.get('completed_by') == 'stages']
+    before = sum(b.get('teacher_days_over_before', 0) for b in staged)
+    after = sum(b.get('teacher_days_over', 0) for b in staged)
     proved = sum(1 for _, _, b in rs if b.get('impossible'))
     print(f"{n:3} {t:4} | {len(ok)}/{len(rs)} | {by_search} | {proved} | "
           f"{statistics.median(secs) if secs else float('nan'):.2f} | {max(secs) if secs else float('nan'):.2f} | "
           f"{peak:.0f} | {statistics.median(tries) if tries else '-'} | {mspt:.2f} | {stages} | {l1:.1f} | "
           f"{(statistics.mean(end) if end else float('nan')):.1f}, {min(endmin) if endmin else '-'} | "
-          f"{pairs}, {over} | {[(s, b['tries']) for s, b in fails]}")
+          f"{pairs}, {over} | {before}, {after} | {[(s, b['tries']) for s, b in fails]}")
 PY

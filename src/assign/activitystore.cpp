@@ -1,5 +1,8 @@
 #include "assign/activitystore.h"
 
+#include "shell/changenotice.h"
+#include "shell/schoolcourses.h"
+#include "shell/schoolteachers.h"
 #include "store/database.h"
 
 namespace {
@@ -17,15 +20,24 @@ DbError keyedNames(Database& db, const QString& sql, const QVariantList& args, Q
 
 DbError ActivityStore::activities(qint64 yearNo, QList<KeyedName>& courses)
 {
-    return keyedNames(m_db,
-                      QStringLiteral("SELECT COURSE_NO, COURSE_NAME FROM COURSE_IN_SCHOOL WHERE YEAR_NO = ?"
-                                     " AND NASAT_COUSRE = -1 ORDER BY COURSE_NAME, ID"),
-                      {yearNo}, courses);
+    courses.clear();
+    SchoolCourses all;
+    if (DbError e = all.load(m_db); e)
+        return e;
+    for (const GradeCourse& c : all.activitiesOf(yearNo))
+        courses << KeyedName{c.courseNo, c.name};
+    return {};
 }
 
 DbError ActivityStore::teachers(QList<KeyedName>& out)
 {
-    return keyedNames(m_db, QStringLiteral("SELECT TEACHER_NO, TEACHER_NAME FROM TEACHERS ORDER BY TEACHER_NO"), {}, out);
+    out.clear();
+    SchoolTeachers all;
+    if (DbError e = all.load(m_db); e)
+        return e;
+    for (const StoredTeacher& t : all.all())
+        out << KeyedName{t.teacherNo, t.name};
+    return {};
 }
 
 DbError ActivityStore::activityTeachers(qint64 yearNo, const QString& course, QList<KeyedName>& out)
@@ -43,6 +55,16 @@ DbError ActivityStore::addTeacher(qint64 yearNo, qint64 teacherNo, const QString
     Transaction tx(m_db);
     if (tx.beginError())
         return tx.beginError();
+    // The lists may be older than the tables: teacher and activity must still be there.
+    SchoolTeachers teachers;
+    SchoolCourses courses;
+    if (DbError e = teachers.load(m_db); e)
+        return e;
+    if (DbError e = courses.load(m_db); e)
+        return e;
+    const GradeCourse* activity = courses.findByName(yearNo, course);
+    if (!teachers.find(teacherNo) || !activity || !activity->activity)
+        return DbError::make(EngineError::RowGone, QStringLiteral("no teacher %1 or activity").arg(teacherNo));
     DbError e;
     const bool exists = m_db.scalar(QStringLiteral("SELECT count(*) FROM TEACHER_COURSE WHERE YEAR = ?"
                                                    " AND TEACHER_NO = ? AND COURSE = ?"),
@@ -63,7 +85,7 @@ DbError ActivityStore::addTeacher(qint64 yearNo, qint64 teacherNo, const QString
                                       " VALUES (?, ?, ?, -1, ?)"),
                        {teacherNo, yearNo, course, count})))
         return e;
-    if ((e = tx.commit()))
+    if ((e = ChangeNotice::tellDone(tx.commit(), StoredTable::TEACHER_COURSE)))
         return e;
     added = true;
     return {};
@@ -71,6 +93,8 @@ DbError ActivityStore::addTeacher(qint64 yearNo, qint64 teacherNo, const QString
 
 DbError ActivityStore::removeTeacher(qint64 yearNo, qint64 teacherNo, const QString& course)
 {
-    return m_db.exec(QStringLiteral("DELETE FROM TEACHER_COURSE WHERE YEAR = ? AND TEACHER_NO = ? AND COURSE = ?"),
-                     {yearNo, teacherNo, course});
+    return ChangeNotice::tellDone(
+        m_db.execByKey(QStringLiteral("DELETE FROM TEACHER_COURSE WHERE YEAR = ? AND TEACHER_NO = ? AND COURSE = ?"),
+                       {yearNo, teacherNo, course}),
+        StoredTable::TEACHER_COURSE);
 }

@@ -1,22 +1,9 @@
 #include "assign/schoolgradestore.h"
 
 #include "core/yesno.h"
+#include "shell/changenotice.h"
 #include "store/database.h"
 #include "store/programvalues.h"
-
-namespace {
-
-DbError keyedNames(Database& db, const QString& sql, QList<KeyedName>& out)
-{
-    out.clear();
-    QList<QVariantList> rows;
-    if (DbError e = db.select(sql, {}, rows); e)
-        return e;
-    for (const QVariantList& row : rows)
-        out << KeyedName{row[0].toLongLong(), row[1].toString()};
-    return {};
-}
-}  // namespace
 
 int SchoolGradeStore::maxBreakPeriod()
 {
@@ -25,53 +12,71 @@ int SchoolGradeStore::maxBreakPeriod()
 
 DbError SchoolGradeStore::allGrades(QList<KeyedName>& grades)
 {
-    return keyedNames(m_db, QStringLiteral("SELECT YEAR_NO, YEAR_NAME FROM YEARS ORDER BY YEAR_NO"), grades);
+    grades.clear();
+    SchoolGrades all;
+    if (DbError e = all.load(m_db); e)
+        return e;
+    for (const StoredGrade& g : all.all())
+        grades << KeyedName{g.yearNo, g.name};
+    return {};
 }
 
 DbError SchoolGradeStore::gradesInSchool(QList<KeyedName>& grades)
 {
-    return keyedNames(m_db, QStringLiteral("SELECT YEAR_NO, YEAR_NAME FROM YEARS WHERE IN_SCHOOL = -1 ORDER BY YEAR_NO"),
-                      grades);
+    grades.clear();
+    SchoolGrades all;
+    if (DbError e = all.load(m_db); e)
+        return e;
+    for (const StoredGrade& g : all.inSchool())
+        grades << KeyedName{g.yearNo, g.name};
+    return {};
 }
 
 DbError SchoolGradeStore::isInSchool(qint64 yearNo, bool& inSchool)
 {
-    DbError e;
-    inSchool = m_db.scalar(QStringLiteral("SELECT IN_SCHOOL FROM YEARS WHERE YEAR_NO = ?"), {yearNo}, &e).toInt() == StoredYes;
-    return e;
+    SchoolGrades all;
+    if (DbError e = all.load(m_db); e)
+        return e;
+    const StoredGrade* g = all.find(yearNo);
+    if (!g)
+        return DbError::make(EngineError::RowGone, QStringLiteral("no grade %1").arg(yearNo));
+    inSchool = g->inSchool;
+    return {};
 }
 
 DbError SchoolGradeStore::setInSchool(qint64 yearNo, bool inSchool)
 {
-    return m_db.exec(QStringLiteral("UPDATE YEARS SET IN_SCHOOL = ? WHERE YEAR_NO = ?"), {storedYesNo(inSchool), yearNo});
+    return ChangeNotice::tellDone(m_db.execByKey(QStringLiteral("UPDATE YEARS SET IN_SCHOOL = ? WHERE YEAR_NO = ?"),
+                                                 {storedYesNo(inSchool), yearNo}),
+                                  StoredTable::YEARS);
 }
 
-DbError SchoolGradeStore::sections(QList<GradeSections>& out)
+DbError SchoolGradeStore::sections(QList<StoredGrade>& out)
 {
     out.clear();
-    QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT YEAR_NO, YEAR_NAME, FASEL_COUNT, REST_1, CLASS_1, REST_2, CLASS_2"
-                                               " FROM YEARS WHERE IN_SCHOOL = -1 ORDER BY YEAR_NO"),
-                                {}, rows);
-        e)
+    SchoolGrades all;
+    if (DbError e = all.load(m_db); e)
         return e;
-    for (const QVariantList& r : rows)
-        out << GradeSections{r[0].toLongLong(), r[1].toString(), r[2].toInt(), r[3].toInt() == StoredYes,
-                             r[4].toInt(),      r[5].toInt() == StoredYes, r[6].toInt()};
+    for (const StoredGrade& g : all.inSchool())
+        out << g;
     return {};
 }
 
-DbError SchoolGradeStore::saveSections(const QList<GradeSections>& rows)
+DbError SchoolGradeStore::saveSections(const QList<StoredGrade>& rows, int& gone)
 {
+    gone = 0;
     Transaction tx(m_db);
     if (tx.beginError())
         return tx.beginError();
-    for (const GradeSections& g : rows) {
-        if (DbError e = m_db.exec(QStringLiteral("UPDATE YEARS SET FASEL_COUNT = ?, REST_1 = ?, CLASS_1 = ?, REST_2 = ?,"
-                                                 " CLASS_2 = ? WHERE YEAR_NO = ?"),
-                                  {g.sections, storedYesNo(g.rest1), g.class1, storedYesNo(g.rest2), g.class2, g.yearNo});
-            e)
+    for (const StoredGrade& g : rows) {
+        const DbError e = m_db.execByKey(QStringLiteral("UPDATE YEARS SET FASEL_COUNT = ?, REST_1 = ?, CLASS_1 = ?,"
+                                                        " REST_2 = ?, CLASS_2 = ? WHERE YEAR_NO = ?"),
+                                         {g.sections, storedYesNo(g.rest1), g.class1, storedYesNo(g.rest2), g.class2,
+                                          g.yearNo});
+        if (e.number == EngineError::RowGone)
+            ++gone;
+        else if (e)
             return e;
     }
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTable::YEARS);
 }

@@ -3,28 +3,20 @@
 #include <QList>
 #include <QString>
 
+#include "shell/schoolgrades.h"
 #include "store/dberror.h"
 
 class Database;
 
-// A grade as the assignment screens list it: its YEAR_NO and a name.
+// An item of the assignment screens' lists: a grade's YEAR_NO, a course's
+// COURSE_NO or a teacher's TEACHER_NO, and the name shown.
 struct KeyedName {
     qint64 key = 0;
     QString name;
 };
 
-// A grade in the school with its sections and breaks (the REST grid's row).
-struct GradeSections {
-    qint64 yearNo = 0;
-    QString name;
-    int sections = 0;     // FASEL_COUNT
-    bool rest1 = false;   // REST_1
-    int class1 = 0;       // CLASS_1: the period break 1 follows
-    bool rest2 = false;
-    int class2 = 0;
-};
-
-// Which grades the school has (YEARS.IN_SCHOOL) and their sections and breaks.
+// Which grades the school has (YEARS.IN_SCHOOL) and their sections and
+// breaks. Every write tells the change notice.
 class SchoolGradeStore {
 public:
     // The grid lets counts grow by one a click; these keep them sensible:
@@ -41,10 +33,11 @@ public:
     // Only IN_SCHOOL changes: courses, sections and assignments stay.
     DbError setInSchool(qint64 yearNo, bool inSchool);
 
-    DbError sections(QList<GradeSections>& rows);  // the grades in the school
-    // Writes every row by its YEAR_NO in one transaction; a grade that is
-    // gone meanwhile is skipped.
-    DbError saveSections(const QList<GradeSections>& rows);
+    DbError sections(QList<StoredGrade>& rows);  // the grades in the school
+    // Writes the sections and breaks of every row by its YEAR_NO in one
+    // transaction. A grade that is gone meanwhile is counted in `gone`, the
+    // others are written.
+    DbError saveSections(const QList<StoredGrade>& rows, int& gone);
 
 private:
     Database& m_db;

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "core/yesno.h"
+#include "shell/changenotice.h"
+#include "shell/schoolgrades.h"
 #include "store/database.h"
 #include "store/schema.h"
 
@@ -14,15 +16,11 @@ const QString TeacherWhere = QStringLiteral("TEACHER_NO = ?");
 DbError SlotMarkStore::gradeDays(qint64 yearNo, std::array<int, 6>& days)
 {
     days.fill(0);
-    QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6 FROM YEARS WHERE YEAR_NO = ?"),
-                                {yearNo}, rows);
-        e)
+    SchoolGrades grades;
+    if (DbError e = grades.load(m_db); e)
         return e;
-    if (!rows.isEmpty()) {
-        for (int d = 0; d < 6; ++d)
-            days[d] = rows[0][d].toInt();
-    }
+    if (const StoredGrade* g = grades.find(yearNo))
+        days = g->days;
     return {};
 }
 
@@ -33,7 +31,9 @@ DbError SlotMarkStore::courseMarks(qint64 yearNo, qint64 courseNo, SlotFlags& ma
 
 DbError SlotMarkStore::saveCourseMarks(qint64 yearNo, qint64 courseNo, const QList<int>& codes, const SlotFlags& marks)
 {
-    return write(QStringLiteral("COURSE_IN_SCHOOL"), QStringLiteral("C_"), CourseWhere, {yearNo, courseNo}, codes, marks);
+    return ChangeNotice::tellDone(
+        write(QStringLiteral("COURSE_IN_SCHOOL"), QStringLiteral("C_"), CourseWhere, {yearNo, courseNo}, codes, marks),
+        StoredTable::COURSE_IN_SCHOOL);
 }
 
 DbError SlotMarkStore::teacherMarks(qint64 teacherNo, SlotFlags& marks, bool& found)
@@ -43,7 +43,9 @@ DbError SlotMarkStore::teacherMarks(qint64 teacherNo, SlotFlags& marks, bool& fo
 
 DbError SlotMarkStore::saveTeacherMarks(qint64 teacherNo, const QList<int>& codes, const SlotFlags& marks)
 {
-    return write(QStringLiteral("TEACHERS"), QStringLiteral("TE_"), TeacherWhere, {teacherNo}, codes, marks);
+    return ChangeNotice::tellDone(
+        write(QStringLiteral("TEACHERS"), QStringLiteral("TE_"), TeacherWhere, {teacherNo}, codes, marks),
+        StoredTable::TEACHERS);
 }
 
 DbError SlotMarkStore::read(const QString& table, const QString& prefix, const QString& where, const QVariantList& key,
@@ -78,6 +80,6 @@ DbError SlotMarkStore::write(const QString& table, const QString& prefix, const 
         sets << Schema::slotColumn(prefix, slot) + QStringLiteral(" = ?");
         values << (marks[slot] ? StoredYes : StoredNo);
     }
-    return m_db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where),
-                     values + key);
+    return m_db.execByKey(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where),
+                          values + key);
 }

@@ -20,7 +20,7 @@ struct TeacherLine {
 };
 
 // Who teaches which basic course of which section (TEACHER_COURSE rows with
-// a section). Every change is stored at once.
+// a section). Every change is stored at once and told to the change notice.
 class TeacherAssignStore {
 public:
     explicit TeacherAssignStore(Database& db) : m_db(db) {}
@@ -31,14 +31,18 @@ public:
     DbError buildGrid(AssignmentGrid& grid);
 
     DbError teachers(QList<KeyedName>& teachers);  // name order
-    DbError teacherLoad(qint64 teacherNo, int& load);  // TEACHER_ALL_COURSE
+    // TEACHER_ALL_COURSE; a teacher that is gone gives RowGone.
+    DbError teacherLoad(qint64 teacherNo, int& load);
     // The teacher's activity periods: the current weekly counts of the
     // activity courses the teacher is given.
     DbError activityPeriods(qint64 teacherNo, int& periods);
     DbError teacherLines(qint64 teacherNo, QList<TeacherLine>& lines);  // in the order given
     DbError courseCount(qint64 yearNo, const QString& course, int& count);
 
-    // Stores the assignment and hands back its row's ID.
+    // Stores the assignment and hands back its row's ID. Refused with
+    // RowGone, writing nothing, when the teacher is gone, the grade is no
+    // longer in the school, the section or the basic course no longer exists,
+    // or the course of that section already has a teacher.
     DbError assign(qint64 teacherNo, qint64 yearNo, int section, const QString& course, int count, qint64& id);
     DbError takeBack(qint64 id);
 

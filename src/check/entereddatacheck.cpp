@@ -87,12 +87,12 @@ DbError readTeachers(Database& db, QList<Teacher>& teachers)
 
 class Checker {
 public:
-    Checker(Database& db, QStringList& lines) : m_db(db), m_lines(lines) {}
+    Checker(Database& db, const SchoolWeek& week, QStringList& lines) : m_db(db), m_week(week), m_lines(lines) {}
 
     DbError run()
     {
-        m_days = programValues().schoolMaxDay;
-        m_periods = programValues().schoolMaxClass;
+        m_days = m_week.days;
+        m_periods = m_week.periods;
         if (DbError e = readGrades(m_db, m_grades); e)
             return e;
         if (DbError e = readTeachers(m_db, m_teachers); e)
@@ -366,7 +366,7 @@ private:
                         suffix = QStringLiteral("  يفضل تعديل شروط بعض المدرسين");
                 }
                 if (!suffix.isEmpty())
-                    m_lines << dayNameOfNumber(d + 1) + QStringLiteral("  الحصة  ") + n(p)
+                    m_lines << dayNameOfNumber(d + 1, m_week.startDayIndex) + QStringLiteral("  الحصة  ") + n(p)
                             + QStringLiteral(" عدد المدرسين ") + n(teachers) + QStringLiteral("  عدد الفصول ")
                             + n(sections) + suffix;
             }
@@ -411,6 +411,7 @@ private:
     }
 
     Database& m_db;
+    const SchoolWeek m_week;
     QStringList& m_lines;
     int m_days = 5;
     int m_periods = 7;
@@ -431,10 +432,15 @@ QString checkDoneText()
     return QStringLiteral("انتهت العملية  بنجاح");
 }
 
-DbError checkEnteredData(Database& db, QStringList& lines)
+DbError checkEnteredData(Database& db, const SchoolWeek& week, QStringList& lines)
 {
     lines.clear();
-    return Checker(db, lines).run();
+    return Checker(db, week, lines).run();
+}
+
+DbError checkEnteredData(Database& db, QStringList& lines)
+{
+    return checkEnteredData(db, schoolWeek(), lines);
 }
 
 DbError writeErrorList(Database& printDb, const QStringList& lines)

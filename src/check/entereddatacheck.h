@@ -7,6 +7,7 @@
 #include "store/dberror.h"
 
 class Database;
+struct SchoolWeek;
 
 // The entered-data check behind CHECK_ALL_VALUE: the eight checks, in order,
 // each finding one line, separator lines after checks 1, 2, 3 and 4 together,
@@ -15,7 +16,9 @@ class Database;
 // assignment that can't be placed, of an assignment whose teacher no longer
 // exists and of a value of the wrong kind in a number field. Reads the main
 // file only; the school's days and periods and the first day of the week come
-// from programValues().
+// with the week (a job on another thread takes them with its input).
+DbError checkEnteredData(Database& db, const SchoolWeek& week, QStringList& lines);
+// The same with the week of programValues() (the window thread's).
 DbError checkEnteredData(Database& db, QStringList& lines);
 
 // The separator line: 66 "-".

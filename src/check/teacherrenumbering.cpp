@@ -4,6 +4,8 @@
 
 #include "core/cellcode.h"
 #include "core/slot.h"
+#include "shell/changenotice.h"
+#include "shell/schoolteachers.h"
 #include "store/database.h"
 #include "store/schema.h"
 
@@ -57,8 +59,8 @@ DbError renumberCells(Database& db, const QString& table, const NumberMap& map)
         if (sets.isEmpty())
             continue;
         values << row[0];
-        if (DbError e = db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))),
-                                values);
+        if (DbError e = db.execByKey(
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", "))), values);
             e)
             return e;
     }
@@ -87,12 +89,12 @@ DbError renumberTeachers(Database& db)
 {
     if (Database::openConnections(db.path()) > 1)
         return DbError::make(EngineError::FileInUse, db.path());
-    QList<QVariantList> rows;
-    if (DbError e = db.select(QStringLiteral("SELECT TEACHER_NO FROM TEACHERS ORDER BY TEACHER_NO"), {}, rows); e)
+    SchoolTeachers teachers;
+    if (DbError e = teachers.load(db); e)
         return e;
     NumberMap map;
-    for (int i = 0; i < rows.size(); ++i)
-        map.insert(rows[i][0].toInt(), i + 1);
+    for (const StoredTeacher& t : teachers.all())
+        map.insert(int(t.teacherNo), int(map.size()) + 1);
 
     Transaction tx(db);
     if (tx.beginError())
@@ -130,5 +132,8 @@ DbError renumberTeachers(Database& db)
         return e;
     if (DbError e = db.exec(QStringLiteral("DELETE FROM temp.renumber_map")); e)
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTables(StoredTable::TEACHERS) | StoredTable::TEACHER_COURSE
+                                                   | StoredTable::TEACHER_FINAL | StoredTable::TEACHER_FINAL_HAND
+                                                   | StoredTable::FASEL_FINAL | StoredTable::FASEL_FINAL_HAND
+                                                   | StoredTable::WAIT_TABLE);
 }

@@ -135,9 +135,9 @@ private:
 class Refiner {
 public:
     Refiner(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-            SearchClock& clock, bool daysOnly)
+            SearchClock& clock, bool daysOnly, int pairsAtLeast)
         : m_rules(rules), m_model(rules.model()), m_placed(placed), m_pairsWanted(pairsWanted), m_clock(clock),
-          m_daysOnly(daysOnly)
+          m_daysOnly(daysOnly), m_pairsAtLeast(pairsAtLeast)
     {
     }
 
@@ -155,10 +155,7 @@ public:
         m_halt = true;
         m_workers.clear();
         m_result.teacherDaysOver = int(overDays().size());
-        m_result.pairsGivenUp = 0;
-        const std::vector<int> held = pairsHeld();
-        for (size_t a = 0; a < m_pairsWanted.size(); ++a)
-            m_result.pairsGivenUp += std::max(0, m_pairsWanted[a] - held[a]);
+        m_result.pairsGivenUp = pairsGivenUp();
         return m_result;
     }
 
@@ -308,6 +305,15 @@ private:
         return over;
     }
 
+    int pairsGivenUp() const
+    {
+        const std::vector<int> held = pairsHeld();
+        int givenUp = 0;
+        for (size_t a = 0; a < m_pairsWanted.size(); ++a)
+            givenUp += std::max(0, m_pairsWanted[a] - held[a]);
+        return givenUp;
+    }
+
     // Pairs held, per assignment.
     std::vector<int> pairsHeld() const
     {
@@ -322,7 +328,8 @@ private:
         std::vector<MendTarget> list;
         for (const auto& [teacher, day] : overDays())
             list.push_back(MendTarget{teacher, day, -1});
-        if (m_daysOnly)
+        // No pair to mend once no more are given up than must be.
+        if (m_daysOnly || pairsGivenUp() <= m_pairsAtLeast)
             return list;
         const std::vector<int> held = pairsHeld();
         for (size_t a = 0; a < m_pairsWanted.size(); ++a)
@@ -333,8 +340,9 @@ private:
 
     bool stillToMend(const MendTarget& t) const
     {
-        return t.assignment >= 0 ? pairsHeld()[t.assignment] < m_pairsWanted[t.assignment]
-                                 : m_rules.teacherDayOver(t.teacher, t.day);
+        return t.assignment >= 0
+                   ? pairsHeld()[t.assignment] < m_pairsWanted[t.assignment] && pairsGivenUp() > m_pairsAtLeast
+                   : m_rules.teacherDayOver(t.teacher, t.day);
     }
 
     // A pair: the neighbourhood of its teacher. A day over the limits: for
@@ -467,6 +475,7 @@ private:
     const std::vector<int>& m_pairsWanted;
     SearchClock& m_clock;
     bool m_daysOnly;
+    int m_pairsAtLeast;
     RefineResult m_result;
     // The round's targets, each one's next step (SIZE_MAX: done) and whether
     // a search of it is under way.
@@ -495,7 +504,7 @@ private:
 }  // namespace
 
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
-                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly)
+                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly, int pairsAtLeast)
 {
-    return Refiner(rules, placed, pairsWanted, clock, daysOnly).run();
+    return Refiner(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast).run();
 }

@@ -35,5 +35,8 @@ struct RefineResult {
 // `placed` holds the search's lessons in and out. Activities, manual
 // lessons and everything else stays.
 // `daysOnly`: the teacher-days alone, no pair, with the wide steps.
+// `pairsAtLeast`: the fewest pairs given up, proved; a timetable that gives
+// up no more has no pair to mend.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
-                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false);
+                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false,
+                             int pairsAtLeast = 0);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cadical.hpp>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "construct/activitystage.h"
 #include "construct/cardinality.h"
@@ -17,15 +19,25 @@
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
 #include "construct/timetablevalidator.h"
+#include "core/slot.h"
 
-// Time the search spends on the quality of a timetable it has found.
-constexpr double QualitySeconds = 1.0;
+// Time the small searches may spend on the quality of a timetable at most;
+// they end as soon as a round of them mends nothing. (With most courses in
+// pairs, 40 sections, the rounds still mended after 1 s: days left over
+// went from 6, 12 and 11 over three runs to 6, 7 and 8 with 3 s, in the
+// same whole time.)
+constexpr double QualitySeconds = 3.0;
 // The share of the search's time a timetable with every pair may take.
 constexpr double PairsShare = 0.5;
 // Time another answer may take when the first leaves teacher-days over,
 // and how many such answers at most.
 constexpr double RetrySeconds = 1.0;
 constexpr int MoreAnswers = 3;
+// Time the proof of the fewest pairs given up (of the fewest teacher-days
+// over the limits) may take at most; it ends as soon as an answer reaches
+// what is proved.
+constexpr double BoundSeconds = 3.0;
+constexpr double DaysBoundSeconds = 1.0;
 // Time the diagnosis may take once the school is proved to have no timetable.
 constexpr double DiagnosisSeconds = 20.0;
 
@@ -64,6 +76,51 @@ public:
 
     CompletionEncoding& encoding() { return m_encoding; }
     CompletionRules& rules() { return m_rules; }
+    CnfWriter& writer() { return m_writer; }
+
+    // One assumption that says "at most k of `lits`" (k >= 1), on a count
+    // of them built the first time (and again, larger, when k outgrows it).
+    int atMost(std::vector<int>& count, const std::vector<int>& lits, int k)
+    {
+        if (int(count.size()) < k + 1)
+            count = m_writer.totalizer(lits, std::min(int(lits.size()), 2 * k + 1));
+        return k < int(count.size()) ? -count[k] : 0;
+    }
+    // "At most k pairs given up" as assumptions (every pair for k = 0).
+    std::vector<int> pairsAtMost(int k)
+    {
+        return atMostOf(m_pairCount, m_encoding.pairsGivenUp, k);
+    }
+    // "At most k teacher-days over the limits" (the soft limits added).
+    std::vector<int> daysAtMost(int k)
+    {
+        return atMostOf(m_dayCount, m_encoding.daysOver, k);
+    }
+
+    // Every answer leans towards holding the pairs: a pair given up is tried
+    // false first. (Without it the answer after "every pair" has none gave
+    // up most of them, 230 of 295 on a school of 40 sections.)
+    void preferPairs()
+    {
+        for (int givenUp : m_encoding.pairsGivenUp)
+            m_solver.phase(-givenUp);
+    }
+
+    // The lessons of the last answer.
+    std::vector<PlacedLesson> answer() const
+    {
+        std::vector<PlacedLesson> placed;
+        for (size_t i = 0; i < best.size(); ++i)
+            if (best[i])
+                placed.push_back(PlacedLesson{m_encoding.lessons[i].assignment, m_encoding.lessons[i].slot,
+                                              m_encoding.lessons[i].pair});
+        return placed;
+    }
+    // Of `lits`, those true in the last answer.
+    int trueIn(const std::vector<int>& lits)
+    {
+        return int(std::count_if(lits.begin(), lits.end(), [this](int l) { return m_solver.val(l) > 0; }));
+    }
 
     // The first solve starts from these values (forced for `conflicts`:
     // forced phases kept longer would stop the solver's own phase saving).
@@ -123,6 +180,20 @@ private:
     CaDiCaL::Solver m_solver;
     CnfWriter m_writer;
     CompletionEncoding m_encoding;
+    std::vector<int> m_pairCount;
+    std::vector<int> m_dayCount;
+
+    std::vector<int> atMostOf(std::vector<int>& count, const std::vector<int>& lits, int k)
+    {
+        std::vector<int> assumptions;
+        if (k <= 0) {
+            for (int lit : lits)
+                assumptions.push_back(-lit);
+        } else if (k < int(lits.size())) {
+            assumptions.push_back(atMost(count, lits, k));
+        }
+        return assumptions;
+    }
 };
 
 // The try's placement as wanted values of the lessons: single lessons of
@@ -163,70 +234,264 @@ bool allStand(CompletionRules& rules, const std::vector<PlacedLesson>& placed)
 struct WholeSchoolAsk {
     const RunModel* startFrom = nullptr;   // a placement the answer stays close to
     bool stayNear = false;                 // startFrom is a whole timetable: keep to it longer
-    bool everyPair = true;                 // every pair the pair stage would try
+    int pairsAtMost = 0;                   // pairs given up at most (0: every pair); -1: any
     std::vector<bool> withinLimits;        // teachers (by index) held within their limits
+};
+
+// What it gave: the answer, the solver (kept in `spent`, for more
+// questions), and whether the first question was proved to have no answer.
+struct WholeSchoolAnswer {
+    int answer = 0;
+    Completion* solver = nullptr;
+    bool firstImpossible = false;
 };
 
 // The whole school on the prepared model, started from `ask.startFrom`
 // when there is one. First a timetable with every pair the pair stage would
-// try (and the teachers named within their limits): with the solver's own
-// settings it comes about as fast as one without them (0.05 to 0.5 s at 60
-// sections). A school without such a timetable, or one that does not give it
-// within its share of the time, is asked the exact question, whether there
-// is any timetable at all, and its pairs are mended after. It takes at most
-// `seconds`; `placed` gets the answer's lessons.
-int solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, double seconds,
-                     const WholeSchoolAsk& ask, std::vector<PlacedLesson>& placed,
-                     std::vector<std::shared_ptr<void>>& spent)
+// try (or as many as asked, and the teachers named within their limits):
+// with the solver's own settings it comes about as fast as one without them
+// (0.05 to 0.5 s at 60 sections). A school without such a timetable, or one
+// that does not give it within its share of the time, is asked the exact
+// question, whether there is any timetable at all, and its pairs are mended
+// after. It takes at most `seconds`; `placed` gets the answer's lessons.
+WholeSchoolAnswer solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, double seconds,
+                                   const WholeSchoolAsk& ask, std::vector<PlacedLesson>& placed,
+                                   std::vector<std::shared_ptr<void>>& spent)
 {
+    WholeSchoolAnswer out;
     const double end = SearchClock::now() + seconds;
     auto solver = std::make_unique<Completion>(m, options, clock);
     Completion& c = *solver;
+    out.solver = solver.get();
     spent.push_back(std::move(solver));
+    placed.clear();
     if (c.aborted())
-        return 0;
+        return out;
     CompletionEncoding& e = c.encoding();
     if (ask.startFrom)
         c.prefer(tryPlacement(*ask.startFrom, e),
                  ask.stayNear ? Completion::StayNearConflicts : Completion::ForcedConflicts);
+    c.preferPairs();
     std::vector<int> first;
-    if (ask.everyPair)
-        for (int givenUp : e.pairsGivenUp)
-            first.push_back(-givenUp);
+    if (ask.pairsAtMost >= 0)
+        first = c.pairsAtMost(ask.pairsAtMost);
     if (!ask.withinLimits.empty()) {
         e.addSoftLimits(ask.withinLimits);
         for (int over : e.daysOver)
             first.push_back(-over);
     }
-    int answer = 0;
     if (!first.empty()) {
         clock.setSlice(seconds * PairsShare);
-        answer = c.solve(first);
+        out.answer = c.solve(first);
+        out.firstImpossible = out.answer == SolverAnswer::Unsatisfiable;
     }
-    if (answer != SolverAnswer::Satisfiable && !clock.stopped() && SearchClock::now() < end) {
+    if (out.answer != SolverAnswer::Satisfiable && !clock.stopped() && SearchClock::now() < end) {
         clock.setSlice(end - SearchClock::now());
-        answer = c.solve();
+        out.answer = c.solve();
     }
     clock.setSlice(0);
-    placed.clear();
-    if (answer == SolverAnswer::Satisfiable)
-        for (size_t i = 0; i < e.lessons.size(); ++i)
-            if (c.best[i])
-                placed.push_back(PlacedLesson{e.lessons[i].assignment, e.lessons[i].slot, e.lessons[i].pair});
-    return answer;
+    if (out.answer == SolverAnswer::Satisfiable)
+        placed = c.answer();
+    return out;
 }
 
-// For a second at most: the teachers' limits, then the pairs (`daysOnly`:
+// The fewest of something given up (pairs, teacher-days over the limits),
+// proved on a whole school's solver that has an answer: "at most k" is asked
+// from what is proved (`atLeast`) up, one more, two, four, ... while the
+// solver says no (each no raises the bound), then for k halfway between the
+// bound and the best answer so far (`best`, its lessons in `placed`); a yes
+// is a better timetable. It ends as soon as the two meet, when a question
+// runs out of time, or after `seconds`. (From below, because the questions
+// near the bound are the quick ones: on a school of 40 sections whose first
+// answer gave up 230 pairs of 295, halving from 230 took 7 questions and
+// 1.35 s to reach the 3 proved; the noes at 1 and 2 took 3 and 30 ms.)
+template <typename AtMost, typename Count>
+void tighten(Completion& c, SearchClock& clock, double seconds, AtMost atMost, Count count,
+             std::vector<PlacedLesson>& placed, int& best, int& atLeast)
+{
+    const double end = SearchClock::now() + seconds;
+    int step = 1;   // 0 once a yes has come
+    while (atLeast < best && !clock.stopped()) {
+        const double left = end - SearchClock::now();
+        if (left <= 0)
+            break;
+        const int k = step > 0 ? std::min(best - 1, atLeast + step - 1) : atLeast + (best - 1 - atLeast) / 2;
+        clock.setSlice(left);
+        const int answer = c.solve(atMost(k));
+        clock.setSlice(0);
+        if (answer == SolverAnswer::Satisfiable) {
+            placed = c.answer();
+            best = std::min(k, count(placed));
+            step = 0;
+        } else if (answer == SolverAnswer::Unsatisfiable) {
+            atLeast = k + 1;
+            step *= 2;
+        } else {
+            break;
+        }
+    }
+}
+
+// Pairs the lessons give up against what is wanted.
+int pairsGivenUp(const std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted)
+{
+    std::vector<int> held(pairsWanted.size(), 0);
+    for (const PlacedLesson& l : placed)
+        held[l.assignment] += l.pair;
+    int givenUp = 0;
+    for (size_t a = 0; a < held.size(); ++a)
+        givenUp += std::max(0, pairsWanted[a] - held[a]);
+    return givenUp;
+}
+
+// For QualitySeconds at most: the teachers' limits, then the pairs (`daysOnly`:
 // the days over alone, traded for fewer when none can be mended by itself).
 // A stop keeps the complete timetable: every small search that ends early
 // puts its lessons back.
 RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-                    SearchClock& clock, bool daysOnly = false)
+                    int pairsAtLeast, SearchClock& clock, bool daysOnly = false)
 {
     clock.setSlice(QualitySeconds);
-    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock, daysOnly);
+    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast);
     clock.setSlice(0);
     return refined;
+}
+
+// The pairs wanted of every assignment on the prepared model.
+std::vector<int> wantedPairs(const CompletionRules& rules, const RunModel& m)
+{
+    std::vector<int> wanted(m.assignments.size(), 0);
+    for (int a = 0; a < int(m.assignments.size()); ++a)
+        wanted[a] = rules.pairsWanted(a);
+    return wanted;
+}
+
+// A timetable written and refined (its lessons in `placed`), with days
+// over the limits left: the whole school once more, from it, with the
+// fewest days over proved as far as the time goes (no more pairs given up
+// than it has). A better answer takes its place when its lessons stand and
+// the refinement keeps it better.
+void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
+               const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
+               SearchClock& clock)
+{
+    RunModel& m = start.prepared;
+    const RunModel current = m;
+    liftAll(rules, placed);
+    start.spent.clear();
+    Completion* c = nullptr;
+    {
+        auto solver = std::make_unique<Completion>(m, start.options, clock);
+        c = solver.get();
+        start.spent.push_back(std::move(solver));
+    }
+    if (c->aborted()) {
+        placeAll(rules, placed);
+        return;
+    }
+    c->prefer(tryPlacement(current, c->encoding()), Completion::StayNearConflicts);
+    c->encoding().addSoftLimits();
+    const std::vector<int> pairs = c->pairsAtMost(refined.pairsGivenUp);
+    auto atMost = [&](int k) {
+        std::vector<int> a = pairs;
+        const std::vector<int> days = c->daysAtMost(k);
+        a.insert(a.end(), days.begin(), days.end());
+        return a;
+    };
+    std::vector<PlacedLesson> other;
+    int best = refined.teacherDaysOver;
+    tighten(*c, clock, DaysBoundSeconds, atMost, [c](const std::vector<PlacedLesson>&) { return c->trueIn(c->encoding().daysOver); },
+            other, best, daysAtLeast);
+    bool better = false;
+    if (!other.empty()) {
+        placeAll(rules, other);
+        if (allStand(rules, other) && !m.hasRemaining()) {
+            const RefineResult r = refine(rules, other, pairsWanted, pairsAtLeast, clock, true);
+            better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
+            if (better) {
+                placed = other;
+                refined = r;
+            }
+        }
+        if (!better)
+            liftAll(rules, other);
+    }
+    if (!better)
+        placeAll(rules, placed);
+    daysAtLeast = std::min(daysAtLeast, refined.teacherDaysOver);
+}
+
+// Brings the timetable in the prepared model (its lessons in `placed`)
+// within the teachers' limits: the fewest days over proved first, then one
+// answer after another (see below) while more are over.
+void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
+              const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
+              SearchClock& clock)
+{
+    RunModel& m = start.prepared;
+    // First the fewest days over, proved as far as a second goes: where the
+    // timetable has no more, nothing is left to mend (on schools of 8
+    // sections with most courses in pairs, 2 days over proved in 0.1 s
+    // where the further answers below took 4 s to find nothing better).
+    if (refined.teacherDaysOver > 0 && !clock.stopped())
+        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock);
+    if (refined.teacherDaysOver <= daysAtLeast)
+        return;
+    // The days the small searches leave over are of teachers with little
+    // room within their limits (one had exactly as many periods within them
+    // as lessons, another three to spare): every neighbourhood around them
+    // proves that the day cannot be mended without making something else
+    // worse. Another answer, from the timetable as it stands, holds those
+    // teachers within their limits (and no more pairs given up), gets the
+    // same mending, and the better timetable stays. (A school of 30
+    // sections kept a day over after 1.1 s with a second answer from the
+    // solver's own start; this one takes 0.5 s and keeps none; one of 72
+    // sections, 3.4 s and a day against 2.5 s and none.) Where that answer
+    // leaves days of other teachers over, the next holds them too.
+    std::vector<bool> held(m.teachers.size(), false);
+    auto holdTheStuck = [&] {
+        bool more = false;
+        for (int t = 0; t < int(m.teachers.size()); ++t)
+            for (int d = 0; d < m.maxDay && !held[t]; ++d)
+                if (rules.teacherDayOver(t, d))
+                    held[t] = more = true;
+        return more;
+    };
+    bool more = refined.teacherDaysOver > 0 && holdTheStuck();
+    for (int n = 0; n < MoreAnswers && more && refined.teacherDaysOver > daysAtLeast && !clock.stopped(); ++n) {
+        WholeSchoolAsk ask;
+        const RunModel current = m;
+        ask.startFrom = &current;
+        ask.stayNear = true;
+        ask.pairsAtMost = refined.pairsGivenUp;
+        ask.withinLimits = held;
+        liftAll(rules, placed);
+        std::vector<PlacedLesson> other;
+        start.spent.clear();   // not two whole schools' solvers at once
+        const int again =
+            solveWholeSchool(m, start.options, clock, RetrySeconds, ask, other, start.spent).answer;
+        bool better = false;
+        more = false;
+        if (again == SolverAnswer::Satisfiable) {
+            placeAll(rules, other);
+            if (allStand(rules, other) && !m.hasRemaining()) {
+                const RefineResult r = refine(rules, other, pairsWanted, pairsAtLeast, clock);
+                better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
+                more = holdTheStuck();
+                if (better) {
+                    placed = other;
+                    refined = r;
+                }
+            }
+            if (!better)
+                liftAll(rules, other);
+        }
+        if (!better)
+            placeAll(rules, placed);
+    }
+    // Days still over: the small searches once more, with wider steps.
+    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
+        refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, true);
 }
 
 }  // namespace
@@ -263,16 +528,15 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
 
     CompletionRules rules(m, start.options);
     rules.setQualityAllowances(start.qualityDay, start.qualityRun);
-    std::vector<int> pairsWanted(m.assignments.size(), 0);
-    for (int a = 0; a < int(m.assignments.size()); ++a)
-        pairsWanted[a] = rules.pairsWanted(a);
+    const std::vector<int> pairsWanted = wantedPairs(rules, m);
 
     std::vector<PlacedLesson> placed;
     WholeSchoolAsk first;
     first.startFrom = &start.tried;
-    const int answer = solveWholeSchool(m, start.options, clock, clock.remaining(), first, placed, start.spent);
-    if (answer != SolverAnswer::Satisfiable) {
-        if (answer != SolverAnswer::Unsatisfiable)
+    const WholeSchoolAnswer whole =
+        solveWholeSchool(m, start.options, clock, clock.remaining(), first, placed, start.spent);
+    if (whole.answer != SolverAnswer::Satisfiable) {
+        if (whole.answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why. A proved answer is worth its own
         // time: the diagnosis has a budget of its own, and the same stop.
@@ -287,74 +551,125 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         return end(CompletionOutcome::Impossible);
     }
 
+    // Pairs given up: the fewest proved, and an answer that gives up no
+    // more (or as close to it as the time goes).
+    int givenUp = pairsGivenUp(placed, pairsWanted);
+    int pairsAtLeast = whole.firstImpossible ? 1 : 0;
+    if (givenUp > pairsAtLeast) {
+        Completion& c = *whole.solver;
+        tighten(
+            c, clock, BoundSeconds, [&c](int k) { return c.pairsAtMost(k); },
+            [&pairsWanted](const std::vector<PlacedLesson>& answer) { return pairsGivenUp(answer, pairsWanted); },
+            placed, givenUp, pairsAtLeast);
+    }
+
     // Write the answer, each lesson through the place operations, check it,
     // and bring it within the teachers' limits.
     placeAll(rules, placed);
     if (!allStand(rules, placed) || m.hasRemaining())
         return end(CompletionOutcome::Invalid);
-    RefineResult refined = refine(rules, placed, pairsWanted, clock);
-
-    // The days the small searches leave over are of teachers with little
-    // room within their limits (one had exactly as many periods within them
-    // as lessons, another three to spare): every neighbourhood around them
-    // proves that the day cannot be mended without making something else
-    // worse. Another answer, from the timetable as it stands, holds those
-    // teachers within their limits (and every pair, when all are held), gets
-    // the same mending, and the better timetable stays. (A school of 30
-    // sections kept a day over after 1.1 s with a second answer from the
-    // solver's own start; this one takes 0.5 s and keeps none; one of 72
-    // sections, 3.4 s and a day against 2.5 s and none.) Where that answer
-    // leaves days of other teachers over, the next holds them too.
-    std::vector<bool> held(m.teachers.size(), false);
-    auto holdTheStuck = [&] {
-        bool more = false;
-        for (int t = 0; t < int(m.teachers.size()); ++t)
-            for (int d = 0; d < m.maxDay && !held[t]; ++d)
-                if (rules.teacherDayOver(t, d))
-                    held[t] = more = true;
-        return more;
-    };
-    bool more = refined.teacherDaysOver > 0 && holdTheStuck();
-    for (int n = 0; n < MoreAnswers && more && refined.teacherDaysOver > 0 && !clock.stopped(); ++n) {
-        WholeSchoolAsk ask;
-        const RunModel current = m;
-        ask.startFrom = &current;
-        ask.stayNear = true;
-        ask.everyPair = refined.pairsGivenUp == 0;
-        ask.withinLimits = held;
-        liftAll(rules, placed);
-        std::vector<PlacedLesson> other;
-        start.spent.clear();   // not two whole schools' solvers at once
-        const int again = solveWholeSchool(m, start.options, clock, RetrySeconds, ask, other, start.spent);
-        bool better = false;
-        more = false;
-        if (again == SolverAnswer::Satisfiable) {
-            placeAll(rules, other);
-            if (allStand(rules, other) && !m.hasRemaining()) {
-                const RefineResult r = refine(rules, other, pairsWanted, clock);
-                better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
-                more = holdTheStuck();
-                if (better) {
-                    placed = other;
-                    refined = r;
-                }
-            }
-            if (!better)
-                liftAll(rules, other);
-        }
-        if (!better)
-            placeAll(rules, placed);
-    }
-    // Days still over: a second of their own.
-    if (refined.teacherDaysOver > 0 && !clock.stopped())
-        refined = refine(rules, placed, pairsWanted, clock, true);
+    RefineResult refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock);
+    int daysAtLeast = 0;
+    mendDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock);
     out.pairsGivenUp = refined.pairsGivenUp;
+    out.pairsGivenUpAtLeast = std::min(pairsAtLeast, refined.pairsGivenUp);
     out.teacherDaysOver = refined.teacherDaysOver;
+    out.teacherDaysOverAtLeast = daysAtLeast;
     if (start.handTable)
         addHandTablePut(m);
     if (m.hasRemaining() || findDoubleBooking(m) || !timetableProblems(m).isEmpty())
         return end(CompletionOutcome::Invalid);
     return end(CompletionOutcome::Complete);
+}
+
+namespace {
+
+// The lessons of a complete timetable (`done`) that the prepared model does
+// not hold (not activities, not the manual table's): single lessons, and
+// pairs where two periods of kind "2" of one lesson follow each other.
+std::vector<PlacedLesson> lessonsBeyond(const RunModel& done, const RunModel& prepared)
+{
+    std::map<std::tuple<int, int, int>, int> assignmentOf;   // (section, teacher, course)
+    for (int a = 0; a < int(prepared.assignments.size()); ++a) {
+        const Assignment& x = prepared.assignments[a];
+        if (!x.deleted && !x.activity && x.section >= 0)
+            assignmentOf.emplace(std::make_tuple(x.section, x.teacher, x.course), a);
+    }
+    std::vector<PlacedLesson> placed;
+    for (int section = 0; section < int(prepared.sections.size()); ++section) {
+        int taken = 0;   // the second period of a pair just found
+        for (const int s : prepared.sectionSlots(section)) {
+            const CellValue c = done.classCell(section, s);
+            if (s == taken || !prepared.classCell(section, s).isEmpty() || !c.isLesson() || c.number < 0)
+                continue;
+            const auto it = assignmentOf.find(std::make_tuple(section, done.teacherOfCell(c), int(c.course)));
+            if (it == assignmentOf.end())
+                continue;
+            const int grade = prepared.sections[section].grade;
+            const bool pair = c.kind == '2' && periodOfSlot(s) < prepared.periods(grade, dayOfSlot(s))
+                              && done.classCell(section, s + 1) == c && prepared.classCell(section, s + 1).isEmpty();
+            placed.push_back(PlacedLesson{it->second, s, pair});
+            if (pair)
+                taken = s + 1;
+        }
+    }
+    return placed;
+}
+
+}  // namespace
+
+int teacherDaysOverLimits(RunContext& ctx)
+{
+    const RunModel& m = ctx.model();
+    CompletionRules look(ctx.model(), ctx.options());
+    look.setQualityAllowances(ctx.screen().maxDayValue, ctx.screen().maxClassValue);
+    int n = 0;
+    for (int t = 0; t < int(m.teachers.size()); ++t)
+        for (int d = 0; d < m.maxDay; ++d)
+            n += look.teacherDayOver(t, d);
+    return n;
+}
+
+CompletionOutcome refineFinishedTimetable(RunContext& ctx, SearchClock& clock)
+{
+    CompletionOutcome out;
+    out.answer = CompletionOutcome::Undecided;
+    const int qualityDay = ctx.screen().maxDayValue;
+    const int qualityRun = ctx.screen().maxClassValue;
+    out.teacherDaysOverBefore = teacherDaysOverLimits(ctx);
+    out.teacherDaysOver = out.teacherDaysOverBefore;
+    if (out.teacherDaysOverBefore == 0)
+        return out;
+
+    ctx.observer().stageCaption(completionCaption());
+    CompletionStart start = prepareCompletion(ctx);
+    RunModel& m = start.prepared;
+    CompletionRules rules(m, start.options);
+    rules.setQualityAllowances(qualityDay, qualityRun);
+    const std::vector<int> pairsWanted = wantedPairs(rules, m);
+    std::vector<PlacedLesson> placed = lessonsBeyond(start.tried, m);
+    placeAll(rules, placed);
+    if (m.hasRemaining())
+        return out;
+    RefineResult refined = refine(rules, placed, pairsWanted, 0, clock);
+    int daysAtLeast = 0;
+    mendDays(start, rules, placed, pairsWanted, 0, refined, daysAtLeast, clock);
+    start.spent.clear();
+    out.teacherDaysOverAtLeast = std::min(daysAtLeast, out.teacherDaysOverBefore);
+    if (refined.teacherDaysOver >= out.teacherDaysOverBefore)
+        return out;
+    if (start.handTable)
+        addHandTablePut(m);
+    if (m.hasRemaining() || findDoubleBooking(m) || !timetableProblems(m).isEmpty()) {
+        out.answer = CompletionOutcome::Invalid;
+        return out;
+    }
+    ctx.model() = std::move(m);
+    out.answer = CompletionOutcome::Complete;
+    out.pairsGivenUp = refined.pairsGivenUp;
+    out.teacherDaysOver = refined.teacherDaysOver;
+    out.teacherDaysOverAtLeast = daysAtLeast;
+    return out;
 }
 
 CompletionOutcome runCompletionSearch(RunContext& ctx, double seconds)

@@ -23,7 +23,10 @@ struct CompletionOutcome {
     Answer answer = Undecided;
     QStringList diagnosis;
     int pairsGivenUp = 0;      // pairs the pair stage would try that the timetable does not hold
+    int pairsGivenUpAtLeast = 0;      // proved: no timetable gives up fewer
     int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits
+    int teacherDaysOverAtLeast = 0;   // proved: no timetable (giving up no more pairs) has fewer
+    int teacherDaysOverBefore = 0;    // of a timetable the stages completed, before it was refined
     double seconds = 0;
 };
 
@@ -62,3 +65,14 @@ struct CompletionStart {
 };
 CompletionStart prepareCompletion(RunContext& ctx);
 CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock);
+
+// A timetable the stages completed (in the run's model), with teacher-days
+// over the limits "تحسين" works to: the refinement a search-made timetable
+// gets (small searches, further answers holding the teachers left over, the
+// fewest days over proved as far as the time goes), from the stages'
+// placement. Complete: the model holds the better timetable, checked as a
+// search-made one is; otherwise (nothing over, nothing better, a stop) the
+// model stays as it was. teacherDaysOverBefore tells how many there were.
+CompletionOutcome refineFinishedTimetable(RunContext& ctx, SearchClock& clock);
+// The teacher-days of the run's model over the limits "تحسين" works to.
+int teacherDaysOverLimits(RunContext& ctx);

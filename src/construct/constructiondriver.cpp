@@ -14,8 +14,8 @@
 #include "construct/pairstage.h"
 #include "construct/preparation.h"
 #include "construct/runcontext.h"
+#include "construct/searchclock.h"
 #include "core/random.h"
-#include "store/programvalues.h"
 
 namespace StageCaption {
 QString first() { return QStringLiteral("المرحلة الأولى"); }
@@ -31,6 +31,10 @@ QString tenth() { return QStringLiteral("المرحلة العاشرة"); }
 }  // namespace StageCaption
 
 namespace {
+// The most the refinement of a timetable the stages completed may take: it
+// ends as soon as nothing is left to mend or what is left is proved.
+constexpr double FinishedRefineSeconds = 8.0;
+
 double nowSeconds()
 {
     using namespace std::chrono;
@@ -68,8 +72,9 @@ private:
 };
 }  // namespace
 
-ConstructionDriver::ConstructionDriver(Database& db, RunObserver& observer, RepairStages stages)
-    : m_db(db), m_observer(observer), m_stages(std::move(stages))
+ConstructionDriver::ConstructionDriver(Database& db, const SchoolWeek& week, RunObserver& observer,
+                                       RepairStages stages)
+    : m_db(db), m_week(week), m_observer(observer), m_stages(std::move(stages))
 {
 }
 
@@ -192,7 +197,17 @@ RunResult ConstructionDriver::finish(RunEnd end, bool write)
     r.diagnosis = m_searched.diagnosis;
     r.searches = m_search.searches();
     r.pairsGivenUp = m_searched.pairsGivenUp;
+    r.pairsGivenUpAtLeast = m_searched.pairsGivenUpAtLeast;
     r.teacherDaysOver = m_searched.teacherDaysOver;
+    r.teacherDaysOverAtLeast = m_searched.teacherDaysOverAtLeast;
+    if (!r.bySearch) {
+        r.refined = m_refined.answer == CompletionOutcome::Complete;
+        r.teacherDaysOverBefore = m_refined.teacherDaysOverBefore;
+        r.teacherDaysOver = m_refined.teacherDaysOver;
+        r.teacherDaysOverAtLeast = m_refined.teacherDaysOverAtLeast;
+        if (r.refined)
+            r.pairsGivenUp = m_refined.pairsGivenUp;
+    }
     if (write && !m_error.failed()) {
         m_error = writeRunModel(m_db, m_model);
         r.error = m_error;
@@ -206,6 +221,18 @@ RunResult ConstructionDriver::finish(RunEnd end, bool write)
     return r;
 }
 
+void ConstructionDriver::refineFinished(RunContext& ctx)
+{
+    // A search beside the tries has lost to them.
+    m_search.cancel();
+    if (m_limits.stagesOnly) {
+        m_refined.teacherDaysOverBefore = m_refined.teacherDaysOver = teacherDaysOverLimits(ctx);
+        return;
+    }
+    SearchClock clock([&ctx] { return ctx.keepRunning(); }, FinishedRefineSeconds);
+    m_refined = refineFinishedTimetable(ctx, clock);
+}
+
 RunResult ConstructionDriver::run()
 {
     m_start = nowSeconds();
@@ -214,6 +241,7 @@ RunResult ConstructionDriver::run()
     m_tryMs.clear();
     m_search.reset();
     m_searched = {};
+    m_refined = {};
     if (m_limits.seed)
         seedProgramRandom(*m_limits.seed);
 
@@ -229,7 +257,7 @@ RunResult ConstructionDriver::run()
         }
     }
     // -- end --
-    m_error = loadRunModel(m_db, m_model, programValues().schoolMaxDay, programValues().schoolMaxClass);
+    m_error = loadRunModel(m_db, m_model, m_week);
     if (m_error.failed())
         return finish(RunEnd::Failed, false);
     prepareRun(m_model);
@@ -266,6 +294,7 @@ RunResult ConstructionDriver::run()
             // faults would be a fault of the stages: never written as a success.
             if (findDoubleBooking(m_model) || !timetableProblems(m_model).isEmpty())
                 continue;
+            refineFinished(ctx);
             return finish(RunEnd::Success, true);
         }
         // Lessons left: the exact completion search, beside the tries, then

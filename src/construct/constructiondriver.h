@@ -10,6 +10,7 @@
 #include "construct/repairstages.h"
 #include "construct/runmodel.h"
 #include "store/dberror.h"
+#include "store/programvalues.h"
 
 class Database;
 class RunObserver;
@@ -48,7 +49,11 @@ struct RunResult {
     QStringList diagnosis;              // why no timetable exists (RunEnd::Impossible)
     int searches = 0;                   // completion searches run
     int pairsGivenUp = 0;               // of the search's timetable
-    int teacherDaysOver = 0;            // of the search's timetable
+    int pairsGivenUpAtLeast = 0;        // proved: no timetable gives up fewer
+    int teacherDaysOver = 0;            // of the search's timetable (or the stages', refined)
+    int teacherDaysOverAtLeast = 0;     // proved: none has fewer (giving up no more pairs)
+    bool refined = false;               // the stages' timetable was brought closer to the teachers' limits
+    int teacherDaysOverBefore = 0;      // of the stages' timetable, before
 };
 
 // Captions the driver shows after its stages.
@@ -73,7 +78,10 @@ QString tenth();
 // confirmation and the success message belong to the caller.
 class ConstructionDriver {
 public:
-    ConstructionDriver(Database& db, RunObserver& observer, RepairStages stages = programRepairStages());
+    // `week`: the school's days, periods and first day, taken with the run's
+    // input (a run may work on a thread of its own).
+    ConstructionDriver(Database& db, const SchoolWeek& week, RunObserver& observer,
+                       RepairStages stages = programRepairStages());
 
     void setLimits(const RunLimits& limits) { m_limits = limits; }
     RunResult run();
@@ -89,8 +97,11 @@ private:
     bool afterStage(class RunContext& ctx, const QString& caption);
     bool ensureManual();
     RunResult finish(RunEnd end, bool write);
+    // The stages' complete timetable brought closer to the teachers' limits.
+    void refineFinished(class RunContext& ctx);
 
     Database& m_db;
+    SchoolWeek m_week;
     RunObserver& m_observer;
     RepairStages m_stages;
     RunLimits m_limits;
@@ -101,4 +112,5 @@ private:
     std::vector<double> m_tryMs;
     CompletionSchedule m_search;
     CompletionOutcome m_searched;
+    CompletionOutcome m_refined;
 };

@@ -27,9 +27,9 @@ QString sectionName(const RunModel& m, int section)
     return m.grades[s.grade].shortName + QStringLiteral(" / ") + QString::number(s.faselNo);
 }
 
-QString dayName(int day)
+QString dayName(const RunModel& m, int day)
 {
-    return dayNameOfNumber(day + 1);
+    return dayNameOfNumber(day + 1, m.startDayIndex);
 }
 
 // Periods of the day on which the teacher is suited and free of fixed lessons.
@@ -117,8 +117,8 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
         QStringList parts;
         for (int d : days) {
             const int n = usablePeriods(m, teacher, d);
-            parts << (n == 0 ? QStringLiteral("لا حصة يوم %1").arg(dayName(d))
-                             : QStringLiteral("%1 فقط يوم %2").arg(periodCount(n), dayName(d)));
+            parts << (n == 0 ? QStringLiteral("لا حصة يوم %1").arg(dayName(m, d))
+                             : QStringLiteral("%1 فقط يوم %2").arg(periodCount(n), dayName(m, d)));
         }
         lines << QStringLiteral("المدرس %1 لا يناسبه إلا: %2").arg(m.teachers[teacher].name, parts.join(QStringLiteral("، ")));
     }
@@ -126,7 +126,7 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
     for (const ConditionGroup& g : groups)
         if (g.kind == ConditionGroup::ManualLesson)
             lines << QStringLiteral("الحصة اليدوية: %1 يوم %2 الحصة %3")
-                         .arg(manualLesson(m, g), dayName(dayOfSlot(g.slot)))
+                         .arg(manualLesson(m, g), dayName(m, dayOfSlot(g.slot)))
                          .arg(periodOfSlot(g.slot));
 
     for (const ConditionGroup& g : groups)
@@ -164,14 +164,14 @@ QStringList diagnosisLines(const RunModel& m, const std::vector<ConditionGroup>&
         for (int d : days)
             if (usablePeriods(m, teacher, d) > usablePeriods(m, teacher, best))
                 best = d;
-        help = QStringLiteral("يساعد أن تجعل حصة أخرى مناسبة للمدرس %1 يوم %2").arg(m.teachers[teacher].name, dayName(best));
+        help = QStringLiteral("يساعد أن تجعل حصة أخرى مناسبة للمدرس %1 يوم %2").arg(m.teachers[teacher].name, dayName(m, best));
         break;
     }
     if (help.isEmpty())
         for (const ConditionGroup& g : groups)
             if (g.kind == ConditionGroup::ManualLesson) {
                 help = QStringLiteral("يساعد أن تنقل الحصة اليدوية %1 من يوم %2 الحصة %3 أو تلغيها")
-                           .arg(manualLesson(m, g), dayName(dayOfSlot(g.slot)))
+                           .arg(manualLesson(m, g), dayName(m, dayOfSlot(g.slot)))
                            .arg(periodOfSlot(g.slot));
                 break;
             }

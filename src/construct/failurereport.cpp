@@ -25,6 +25,16 @@ QString confirmRunText()
     return QStringLiteral("سوف يتم الغاء معلومات الجدول المسجلة حاليا  الرجاء حفظ الجدول في حال الرغبة بابقاءها");
 }
 
+QString pairsGivenUpText(int givenUp, int atLeast)
+{
+    return QStringLiteral("حصص ثنائية لم تتجاور: %1، ولا يمكن أن تقل عن %2").arg(givenUp).arg(atLeast);
+}
+
+QString daysOverText(int over, int atLeast)
+{
+    return QStringLiteral("أيام مدرسين فوق حدودهم: %1، ولا يمكن أن تقل عن %2").arg(over).arg(atLeast);
+}
+
 QString successText()
 {
     return QStringLiteral("انتهت العملية بنجاح") + QLatin1Char('\n') + QStringLiteral("يرجى عمل تحسين لتحقيق الشروط كاملة");

@@ -13,3 +13,8 @@ QString failureReportText(const RunModel& model);
 QString confirmRunText();
 // The message of a successful run.
 QString successText();
+// The line under the buttons after a run that gave up pairs: how many, and
+// the fewest any timetable gives up (proved).
+QString pairsGivenUpText(int givenUp, int atLeast);
+// The same for teacher-days over the limits.
+QString daysOverText(int over, int atLeast);

@@ -5,12 +5,12 @@
 #include "construct/storedtimetable.h"
 #include "store/programvalues.h"
 
-ImprovementRun runImprovementPass(Database& db, RunObserver& observer, int maxDayValue, int maxClassValue)
+ImprovementRun runImprovementPass(Database& db, const SchoolWeek& week, RunObserver& observer, int maxDayValue,
+                                  int maxClassValue)
 {
     ImprovementRun result;
     RunModel model;
-    result.error = loadStoredTimetable(db, model, programValues().schoolMaxDay, programValues().schoolMaxClass,
-                                       &result.tablesMatch);
+    result.error = loadStoredTimetable(db, model, week, &result.tablesMatch);
     if (result.error.failed() || !result.tablesMatch)
         return result;
     const TimetableCells before = TimetableCells::of(model);

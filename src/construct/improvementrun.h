@@ -5,6 +5,7 @@
 
 class Database;
 class RunObserver;
+struct SchoolWeek;
 
 // How the improvement pass ended.
 struct ImprovementRun {
@@ -19,4 +20,5 @@ struct ImprovementRun {
 // TEACHER_MAX_TOGETHER) and the observer's override boxes, and writes the
 // changed cells back in one transaction (also when the pass was stopped:
 // every move is whole).
-ImprovementRun runImprovementPass(Database& db, RunObserver& observer, int maxDayValue, int maxClassValue);
+ImprovementRun runImprovementPass(Database& db, const SchoolWeek& week, RunObserver& observer, int maxDayValue,
+                                  int maxClassValue);

@@ -47,7 +47,7 @@ bool l6MakeTable(RunContext& ctx)
                 continue;
             const int d = dayOfSlot(s);
             const int p = periodOfSlot(s);
-            if (!rules.courseDayFull(section, d, incoming, 0)) {
+            if (rules.courseLessonsOnDay(section, d, incoming) > 0) {
                 passedOverForDay = true;
                 continue;
             }

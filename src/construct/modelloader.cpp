@@ -4,6 +4,7 @@
 
 #include "construct/runmodel.h"
 #include "store/database.h"
+#include "store/programvalues.h"
 #include "store/schema.h"
 
 namespace {
@@ -37,11 +38,12 @@ TeacherInfo teacherOfRow(const QVariantList& r)
     return t;
 }
 
-DbError loadRunModel(Database& db, RunModel& model, int maxDay, int maxClass)
+DbError loadRunModel(Database& db, RunModel& model, const SchoolWeek& week)
 {
     model = RunModel{};
-    model.maxDay = std::clamp(maxDay, 1, 6);
-    model.maxClass = std::clamp(maxClass, 1, 10);
+    model.maxDay = std::clamp(week.days, 1, 6);
+    model.maxClass = std::clamp(week.periods, 1, 10);
+    model.startDayIndex = week.startDayIndex;
 
     QList<QVariantList> rows;
     if (DbError e = db.select(QStringLiteral("SELECT YEAR_NO, YEAR_NAME, YEAR_SHORT_NAME, DAY_1, DAY_2, DAY_3, DAY_4,"

@@ -7,13 +7,15 @@
 
 class Database;
 class RunModel;
+struct SchoolWeek;
 struct TeacherInfo;
 
 // Loads everything a run needs from the main data file into the model, for a
-// school of maxDay days and maxClass periods a day: grades, teachers,
-// COURSE_IN_SCHOOL and TEACHER_COURSE rows; then builds the model's indexes.
+// school of the week's days and periods a day (the run's input, never read
+// from the window's values): grades, teachers, COURSE_IN_SCHOOL and
+// TEACHER_COURSE rows; then builds the model's indexes.
 // The cells start as the preparation leaves them only after prepareRun().
-DbError loadRunModel(Database& db, RunModel& model, int maxDay, int maxClass);
+DbError loadRunModel(Database& db, RunModel& model, const SchoolWeek& week);
 
 // Reads FASEL_FINAL_HAND and TEACHER_FINAL_HAND, matched to the model's
 // sections by (YEAR_NO, FASEL_NO) and teachers by TEACHER_NO; rows without a

@@ -1,6 +1,7 @@
 #include "construct/modelwriter.h"
 
 #include "construct/runmodel.h"
+#include "shell/changenotice.h"
 #include "store/bulkstatement.h"
 #include "store/database.h"
 #include "store/schema.h"
@@ -30,7 +31,7 @@ DbError writeTeachers(Database& db, const RunModel& model)
     for (int t = 0; t < int(model.teachers.size()); ++t) {
         const TeacherInfo& info = model.teachers[t];
         all.bindAll(info.teacherAll, info.teacherNo);
-        if (DbError e = all.run(); e)
+        if (DbError e = all.runByKey(); e)
             return e;
         insert.bindAll(info.teacherNo, info.name, info.shortName, info.groupNo, info.allCourse, info.maxInDay,
                        info.maxTogether, info.teacherAll);
@@ -77,13 +78,13 @@ DbError writeAssignments(Database& db, const RunModel& model)
     for (const Assignment& a : model.assignments) {
         if (a.deleted) {
             remove.bind(a.id);
-            if (DbError e = remove.run(); e)
+            if (DbError e = remove.runByKey(); e)
                 return e;
             continue;
         }
         update.bindAll(a.courseCount, a.courseTake, a.togetherTake, a.teacherAll, a.classMaxInDay, a.courseInWeek,
                        a.id);
-        if (DbError e = update.run(); e)
+        if (DbError e = update.runByKey(); e)
             return e;
     }
     return {};
@@ -101,5 +102,6 @@ DbError writeRunModel(Database& db, const RunModel& model)
         return e;
     if (DbError e = writeAssignments(db, model); e)
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTables(StoredTable::TEACHERS) | StoredTable::TEACHER_FINAL
+                                                   | StoredTable::FASEL_FINAL | StoredTable::TEACHER_COURSE);
 }

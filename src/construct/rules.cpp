@@ -56,14 +56,21 @@ bool Rules::teacherTakes(int teacher, int section, int to, int from) const
         && m_model.teacherCell(teacher, from).number == id;
 }
 
-bool Rules::courseDayFull(int section, int day, CellValue code, int limit) const
+int Rules::courseLessonsOnDay(int section, int day, CellValue code) const
 {
     const int periods = m_model.periods(m_model.sections[section].grade, day);
     int n = 0;
     for (int p = 1; p <= periods; ++p)
         if (m_model.classCell(section, slotOf(day, p)).sameLesson(code))
             ++n;
-    return n == limit;
+    return n;
+}
+
+bool Rules::courseDayFull(int section, int day, CellValue code, int limit) const
+{
+    // At or above the limit: a day that already holds more (a pair against
+    // a limit of 1) takes no further lesson either.
+    return courseLessonsOnDay(section, day, code) >= limit;
 }
 
 bool Rules::teacherDayFull(int teacher, int day) const

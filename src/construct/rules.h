@@ -92,8 +92,11 @@ public:
     }
     // The teacher cell at the slot is "-1".
     bool teacherFree(int teacher, int slot) const { return teacher >= 0 && m_model.teacherCell(teacher, slot).isFree(); }
-    // The section already holds exactly `limit` periods of this lesson (same
-    // number and course, any kind) on the day, over the grade's periods.
+    // The section's periods of this lesson (same number and course, any
+    // kind) on the day, over the grade's periods.
+    int courseLessonsOnDay(int section, int day, CellValue code) const;
+    // The section already holds `limit` periods of this lesson on the day,
+    // or more.
     bool courseDayFull(int section, int day, CellValue code, int limit) const;
     // The teacher's day is full: TEACHER_MAX_IN_DAY + MAX_DAY_VALUE <= lessons
     // that day (periods 1 .. SCHOOL_MAX_CLASS).

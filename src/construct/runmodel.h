@@ -135,6 +135,7 @@ public:
 
     int maxDay = 5;                 // SCHOOL_MAX_DAY
     int maxClass = 7;               // SCHOOL_MAX_CLASS
+    int startDayIndex = 1;          // the first day of the week (day names), 0 = Saturday
 
     std::vector<GradeInfo> grades;          // every YEARS row, YEAR_NO order
     std::vector<SectionInfo> sections;      // FASEL_FINAL rows in ID order

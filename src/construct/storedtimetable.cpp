@@ -2,6 +2,7 @@
 
 #include "construct/modelloader.h"
 #include "construct/runmodel.h"
+#include "shell/changenotice.h"
 #include "store/database.h"
 #include "store/schema.h"
 
@@ -9,9 +10,9 @@ namespace {
 constexpr int Stride = RunModel::SlotStride;
 }  // namespace
 
-DbError loadStoredTimetable(Database& db, RunModel& model, int maxDay, int maxClass, bool* sectionsMatch)
+DbError loadStoredTimetable(Database& db, RunModel& model, const SchoolWeek& week, bool* sectionsMatch)
 {
-    if (DbError e = loadRunModel(db, model, maxDay, maxClass); e)
+    if (DbError e = loadRunModel(db, model, week); e)
         return e;
     const QString cells = Schema::slotColumnList(QStringLiteral("TE_"));
 
@@ -81,7 +82,7 @@ DbError writeChangedCells(Database& db, const RunModel& model, const TimetableCe
             const CellValue now = model.classCell(c, s);
             if (now == before.classCells[c * Stride + s])
                 continue;
-            if (DbError e = db.exec(QStringLiteral("UPDATE FASEL_FINAL SET %1 = ? WHERE ID = ?")
+            if (DbError e = db.execByKey(QStringLiteral("UPDATE FASEL_FINAL SET %1 = ? WHERE ID = ?")
                                         .arg(Schema::slotColumn(QStringLiteral("TE_"), s)),
                                     {model.cellVariant(now), model.sections[c].id});
                 e)
@@ -92,11 +93,11 @@ DbError writeChangedCells(Database& db, const RunModel& model, const TimetableCe
             const CellValue now = model.teacherCell(t, s);
             if (now == before.teacherCells[t * Stride + s])
                 continue;
-            if (DbError e = db.exec(QStringLiteral("UPDATE TEACHER_FINAL SET %1 = ? WHERE TEACHER_NO = ?")
+            if (DbError e = db.execByKey(QStringLiteral("UPDATE TEACHER_FINAL SET %1 = ? WHERE TEACHER_NO = ?")
                                         .arg(Schema::slotColumn(QStringLiteral("TE_"), s)),
                                     {model.cellVariant(now), model.teachers[t].teacherNo});
                 e)
                 return e;
         }
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTable::FASEL_FINAL | StoredTable::TEACHER_FINAL);
 }

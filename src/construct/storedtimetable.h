@@ -7,6 +7,7 @@
 
 class Database;
 class RunModel;
+struct SchoolWeek;
 
 // The result tables FASEL_FINAL and TEACHER_FINAL as the last construction (or
 // the manual exchanges) left them, loaded into a model so that the improvement
@@ -19,7 +20,7 @@ class RunModel;
 // whether FASEL_FINAL holds exactly the model's sections (same ID, grade and
 // section number). When it does not, the stored timetable belongs to other
 // data and must not be changed.
-DbError loadStoredTimetable(Database& db, RunModel& model, int maxDay, int maxClass, bool* sectionsMatch);
+DbError loadStoredTimetable(Database& db, RunModel& model, const SchoolWeek& week, bool* sectionsMatch);
 
 // Every class and teacher cell of a model, to find what a pass changed.
 struct TimetableCells {

@@ -22,7 +22,7 @@ std::vector<TeacherErrorRow> generalCheckError(RunContext& ctx)
             if (load.withinRun)
                 continue;
             rows.push_back({model.teachers[t].teacherNo, model.teachers[t].name, load.dayLoad, load.run, d,
-                            dayNameOfNumber(d + 1)});
+                            dayNameOfNumber(d + 1, model.startDayIndex)});
         }
         ctx.step();
     }
@@ -59,13 +59,12 @@ DbError readTeacherErrors(Database& printDb, std::vector<TeacherErrorRow>& rows)
     return {};
 }
 
-DbError runTeacherCheck(Database& mainDb, RunObserver& observer, std::vector<TeacherErrorRow>& rows)
+DbError runTeacherCheck(Database& mainDb, const SchoolWeek& week, RunObserver& observer,
+                        std::vector<TeacherErrorRow>& rows)
 {
     rows.clear();
     RunModel model;
-    if (DbError e = loadStoredTimetable(mainDb, model, programValues().schoolMaxDay, programValues().schoolMaxClass,
-                                        nullptr);
-        e)
+    if (DbError e = loadStoredTimetable(mainDb, model, week, nullptr); e)
         return e;
     RunContext ctx(model, observer);
     const std::vector<TeacherErrorRow> found = generalCheckError(ctx);

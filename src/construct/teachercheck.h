@@ -9,6 +9,7 @@ class Database;
 class RunContext;
 class RunModel;
 class RunObserver;
+struct SchoolWeek;
 
 // One TEACHER_ERROR row: a teacher's day whose longest run exceeds TEACHER_MAX_TOGETHER.
 struct TeacherErrorRow {
@@ -32,7 +33,8 @@ DbError readTeacherErrors(Database& printDb, std::vector<TeacherErrorRow>& rows)
 // The check behind "فحص": loads the stored result tables of the main file,
 // fills TEACHER_ERROR of the print-staging file of the program folder and
 // returns its rows.
-DbError runTeacherCheck(Database& mainDb, RunObserver& observer, std::vector<TeacherErrorRow>& rows);
+DbError runTeacherCheck(Database& mainDb, const SchoolWeek& week, RunObserver& observer,
+                        std::vector<TeacherErrorRow>& rows);
 
 // Teacher-days over the limits (no allowance), for reports.
 struct LimitCounts {

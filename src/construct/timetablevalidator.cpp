@@ -150,7 +150,7 @@ DbError storedTimetableProblems(Database& db, QStringList& problems, const Valid
 {
     RunModel model;
     bool match = false;
-    if (DbError e = loadStoredTimetable(db, model, programValues().schoolMaxDay, programValues().schoolMaxClass,
+    if (DbError e = loadStoredTimetable(db, model, schoolWeek(),
                                         &match);
         e)
         return e;

@@ -60,3 +60,8 @@ QString unexpectedErrorText(int number)
 {
     return QStringLiteral("خطأ غير متوقع رقم ") + QString::number(number);
 }
+
+QString rowGoneText()
+{
+    return QStringLiteral("لم يعد هذا البند موجودا في البيانات فلم تتم العملية");
+}

@@ -13,6 +13,12 @@ public:
 
     // OK/Cancel question; returns Ok (1) or Cancel (2).
     virtual int askOkCancel(const QString& prompt, const QString& title) = 0;
+    // The same question with Cancel as the default button, for a step that
+    // cannot be taken back: Enter pressed out of habit keeps the data.
+    virtual int askOkCancelDefaultCancel(const QString& prompt, const QString& title)
+    {
+        return askOkCancel(prompt, title);
+    }
     // Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& prompt, const QString& title) = 0;
     // Message box with an OK button and the application title.
@@ -35,6 +41,10 @@ inline int askOkCancel(const QString& prompt, const QString& title)
 {
     return messages().askOkCancel(prompt, title);
 }
+inline int askOkCancelDefaultCancel(const QString& prompt, const QString& title)
+{
+    return messages().askOkCancelDefaultCancel(prompt, title);
+}
 inline void inform(const QString& text)
 {
     messages().inform(text);
@@ -45,3 +55,7 @@ QString warningTitle();
 
 // "خطأ غير متوقع رقم 3043": the message for an error a screen does not name.
 QString unexpectedErrorText(int number);
+
+// The message for a write whose row is gone (a grade, teacher, assignment or
+// roster deleted meanwhile, in another window or by a menu action).
+QString rowGoneText();

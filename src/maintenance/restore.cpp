@@ -10,6 +10,7 @@
 #include "maintenance/maintenancetexts.h"
 #include "maintenance/setswitch.h"
 #include "shell/bell.h"
+#include "shell/changenotice.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"
@@ -28,6 +29,8 @@ DbError reloadProgramValues()
         if (DbError e = loadProgramValues(db); e)
             return e;
     }
+    // Another main file: every table an open screen shows may differ.
+    ChangeNotice::tell(ChangeNotice::everyTable());
     return refreshNextBell(bellClockNow());
 }
 

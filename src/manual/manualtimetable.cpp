@@ -5,6 +5,7 @@
 #include "core/cellcode.h"
 #include "core/slot.h"
 #include "shell/storedchange.h"
+#include "shell/schoolgrades.h"
 #include "store/database.h"
 #include "store/schema.h"
 
@@ -32,17 +33,16 @@ DbError ManualTimetable::load(Database& db)
     if (DbError e = m_rows.load(db); e)
         return e;
     m_grades.clear();
-    QList<QVariantList> rows;
-    if (DbError e = db.select(QStringLiteral("SELECT YEAR_NO, DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6 FROM YEARS"), {}, rows);
-        e)
+    SchoolGrades grades;
+    if (DbError e = grades.load(db); e)
         return e;
-    for (const QVariantList& r : rows) {
+    for (const StoredGrade& stored : grades.all()) {
         Grade g;
-        g.yearNo = r[0].toInt();
-        for (int d = 0; d < 6; ++d)
-            g.periods[d] = r[1 + d].toInt();
+        g.yearNo = int(stored.yearNo);
+        g.periods = stored.days;
         m_grades.push_back(g);
     }
+    QList<QVariantList> rows;
     if (DbError e = db.select(QStringLiteral("SELECT YEAR_NO, %1 FROM COURSE_IN_SCHOOL WHERE NASAT_COUSRE <> 0")
                                   .arg(Schema::slotColumnList(QStringLiteral("C_"))),
                               {}, rows);

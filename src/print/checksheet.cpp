@@ -7,6 +7,7 @@
 #include "core/days.h"
 #include "print/painttext.h"
 #include "print/printfont.h"
+#include "shell/schoolgrades.h"
 #include "store/database.h"
 #include "store/programvalues.h"
 
@@ -82,20 +83,14 @@ DbError CheckSheet::load(Database& main, bool& hasTeachers)
     m_fieldWidth = widest + 20;
 
     // The class columns: grades in the school by YEAR_NO, sections 1 .. FASEL_COUNT.
-    QList<QVariantList> grades;
-    if (DbError e = main.select(QStringLiteral("SELECT YEAR_NO, YEAR_SHORT_NAME, FASEL_COUNT, DAY_1, DAY_2, DAY_3,"
-                                               " DAY_4, DAY_5, DAY_6 FROM YEARS WHERE IN_SCHOOL <> 0 ORDER BY YEAR_NO"),
-                                {}, grades);
-        e)
+    SchoolGrades grades;
+    if (DbError e = grades.load(main); e)
         return e;
     QHash<int, QList<int>> gradeDays;
-    for (const QVariantList& g : grades) {
-        for (int s = 1; s <= g[2].toInt(); ++s)
-            m_columns << ClassColumn{g[0].toInt(), s, g[1].toString() + QStringLiteral("/") + QString::number(s)};
-        QList<int> days;
-        for (int d = 0; d < 6; ++d)
-            days << g[3 + d].toInt();
-        gradeDays.insert(g[0].toInt(), days);
+    for (const StoredGrade& g : grades.inSchool()) {
+        for (int s = 1; s <= g.sections; ++s)
+            m_columns << ClassColumn{int(g.yearNo), s, g.shortName + QStringLiteral("/") + QString::number(s)};
+        gradeDays.insert(int(g.yearNo), QList<int>(g.days.begin(), g.days.end()));
     }
     m_totals = QList<int>(m_columns.size(), 0);
     m_width = 100 + (m_columns.size() + 1) * m_fieldWidth + m_nameWidth;

@@ -73,6 +73,10 @@ void addGroups(ReportDocument& report, const QList<QVariantList>& rows, int keys
         report.addBand(captions);
         int sum = 0;
         for (int r = i; r < end; ++r) {
+            // A group with nothing under it (a teacher without assignments)
+            // comes as one row with no detail.
+            if (rows[r].value(keys).isNull())
+                continue;
             QStringList texts;
             for (int c = keys; c < rows[r].size(); ++c)
                 texts << rows[r][c].toString();

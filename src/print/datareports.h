@@ -16,7 +16,8 @@ class ReportDocument;
 namespace DataReports {
 
 std::unique_ptr<ReportDocument> errorReport(const QStringList& lines);
-// Rows of TEACHER_REPORT: TEACHER_NAME, TEACHER_ALL_COURSE, COURSE, YEAR_NAME, Expr1, COURSE_COUNT.
+// Rows of TEACHER_REPORT: TEACHER_NAME, TEACHER_ALL_COURSE, COURSE, YEAR_NAME, Expr1, COURSE_COUNT;
+// a teacher without assignments has one row whose COURSE is Null.
 std::unique_ptr<ReportDocument> teacherReport(const QList<QVariantList>& rows);
 // Rows of FASEL_REPORT: YEAR_NAME, Expr1, COURSE, COURSE_COUNT, TEACHER_NAME.
 std::unique_ptr<ReportDocument> faselReport(const QList<QVariantList>& rows);

@@ -5,7 +5,7 @@ namespace {
 class DroppedOutput : public PrintOutput {
 public:
     void show(const Printable&) override {}
-    void print(const Printable&) override {}
+    int print(const Printable&) override { return 0; }
 };
 
 PrintOutput* g_override = nullptr;
@@ -31,4 +31,10 @@ void setPrintOutput(PrintOutput* output)
 void setProgramPrintOutput(PrintOutput* output)
 {
     g_program = output;
+}
+
+QString noPrinterText()
+{
+    return QStringLiteral("تعذر فتح الطابعة ولم يطبع شيء.") + QLatin1Char('\n')
+        + QStringLiteral("اختر طابعة من \"اعداد الطابعة\" في قائمة \"ملف\"، أو احفظ الورقة بزر \"حفظ كملف PDF\".");
 }

@@ -6,6 +6,7 @@
 #include "print/printfont.h"
 #include "print/printoutput.h"
 #include "print/reportdocument.h"
+#include "print/timetableheader.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/programvalues.h"
@@ -26,20 +27,6 @@ QList<QRectF> cellRects(const QRectF& band)
     for (int p = 0; p < Periods; ++p)
         rects << QRectF(band.right() - DayWidth - (p + 1) * periodWidth, band.top(), periodWidth, band.height());
     return rects;
-}
-
-void pageHeader(QPainter& p, const QRectF& r)
-{
-    const ProgramValues& v = programValues();
-    p.setFont(PrintFont::font(ReportDocument::TextSize, true));
-    const QStringList lines{v.l1, v.l2, v.l3, v.l4};
-    for (int i = 0; i < lines.size(); ++i)
-        PaintText::draw(p, QRectF(r.left(), r.top() + i * LineHeight, r.width(), LineHeight), lines[i],
-                        Qt::AlignRight | Qt::AlignVCenter);
-    p.setFont(PrintFont::font(14, true));
-    PaintText::draw(p, QRectF(r.left(), r.top() + 8, r.width(), 20), v.schoolDesc, Qt::AlignCenter);
-    p.setFont(PrintFont::font(12, true));
-    PaintText::draw(p, QRectF(r.left(), r.top() + 30, r.width(), 18), v.yearName, Qt::AlignCenter);
 }
 
 }  // namespace
@@ -65,10 +52,19 @@ DbError readStaged(Database& print, QList<StagedDay>& out)
     return {};
 }
 
+QString caption()
+{
+    return QStringLiteral("طباعة جداول الفصول والمدرسين والانتظار");
+}
+
 std::unique_ptr<ReportDocument> report(const QList<StagedDay>& days)
 {
-    auto doc = std::make_unique<ReportDocument>(QStringLiteral("TOL04SchoolTable"), QPageLayout::Landscape);
-    doc->setPageHeader(4 * LineHeight + 8, pageHeader);
+    auto doc = std::make_unique<ReportDocument>(caption(), QPageLayout::Landscape);
+    const ProgramValues& v = programValues();
+    const TimetableHeader header({v.l1, v.l2, v.l3, v.l4}, v.schoolDesc, v.yearName,
+                                 doc->pageSize().width() - 2 * ReportDocument::Margin);
+    doc->setPageHeader(header.height() + 6,
+                       [header](QPainter& p, const QRectF& r) { header.paint(p, r.topLeft()); });
     const QString principal = programValues().schoolManeger;
     int i = 0;
     while (i < days.size()) {

@@ -11,8 +11,8 @@ class Database;
 class ReportDocument;
 
 // TOL04SchoolTable: the timetables staged in TABLE_PRINT, one per landscape
-// page, in the order of the selection (grouped by TEACHER_ID), each with the
-// school's header lines, the day rows under "الحصة 1" … "الحصة 10" and the
+// page, in the order of the selection (grouped by TEACHER_ID), each under the
+// school's header lines (TimetableHeader), the day rows under "الحصة 1" … "الحصة 10" and the
 // principal's line at its foot.
 namespace SchoolTableReport {
 
@@ -24,6 +24,10 @@ struct StagedDay {
     QStringList te;   // 10 texts, empty for Null
     QStringList c;
 };
+
+// The report's title, on its preview and its PDF file: the caption of the
+// screen that prints it.
+QString caption();
 
 DbError readStaged(Database& print, QList<StagedDay>& out);
 std::unique_ptr<ReportDocument> report(const QList<StagedDay>& days);

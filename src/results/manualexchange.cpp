@@ -6,13 +6,14 @@
 #include "core/days.h"
 #include "shell/storedchange.h"
 #include "store/database.h"
+#include "store/programvalues.h"
 #include "store/schema.h"
 
 DbError ManualExchange::load(Database& db, int maxDay, int maxClass)
 {
     m_model = RunModel();
     m_sectionsMatch = false;
-    return loadStoredTimetable(db, m_model, maxDay, maxClass, &m_sectionsMatch);
+    return loadStoredTimetable(db, m_model, SchoolWeek{maxDay, maxClass, programValues().startDayIndex}, &m_sectionsMatch);
 }
 
 // A lesson that can take part in an exchange: not an activity (-1), and its

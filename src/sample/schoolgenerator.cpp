@@ -95,6 +95,7 @@ private:
     void limitPairs();
     void addTexts();
     void takeRoom(const HiddenTimetable& hidden);
+    void askMorePairs();
 
     GeneratorOptions m_o;
     BenchRandom m_random;
@@ -533,6 +534,21 @@ void Builder::takeRoom(const HiddenTimetable& hidden)
     }
 }
 
+// Pairs wanted beyond the room for them (the timetable is laid out
+// already, so the school keeps it): seven courses in ten of two periods or
+// more ask for a pair, so that about two periods in five are wanted in
+// pairs, whatever room the teachers' days, the breaks and the slot
+// conditions leave for them.
+void Builder::askMorePairs()
+{
+    for (SchoolGrade& grade : m_school.grades) {
+        for (SchoolGradeCourse& c : grade.courses) {
+            if (!c.activity && c.count >= 2 && m_random.chance(0.7))
+                c.togetherNumber = std::max(c.togetherNumber, 2);
+        }
+    }
+}
+
 GeneratedSchool Builder::build()
 {
     GeneratedSchool out;
@@ -579,6 +595,8 @@ GeneratedSchool Builder::build()
     if (!SchoolLayout::run(m_school, m_random.next(), out.hidden, &out.error))
         return out;
     takeRoom(out.hidden);
+    if (m_o.pairHeavy)
+        askMorePairs();
     out.school = m_school;
     return out;
 }

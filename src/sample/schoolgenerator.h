@@ -15,6 +15,13 @@ struct GeneratorOptions {
     bool pairs = false;       // some courses given in consecutive pairs
     bool activities = false;  // one activity course per grade
     bool breaks = false;      // grades with one or two breaks a day
+    // Most courses given in pairs, more pairs wanted than fit: once the
+    // timetable the school is built from is laid out (with the pairs of
+    // `pairs`), seven courses in ten of two periods or more ask for a pair
+    // (about two periods in five wanted in pairs), whatever room the
+    // teachers and the grades have for them. The school keeps a timetable;
+    // every pair together often does not.
+    bool pairHeavy = false;
 };
 
 // Makes a school that is known to have a clash-free timetable: it first lays

@@ -6,6 +6,7 @@
 #include "core/yesno.h"
 #include "sample/school.h"
 #include "shell/shellactions.h"
+#include "shell/changenotice.h"
 #include "store/database.h"
 #include "store/datafiles.h"
 #include "store/schema.h"
@@ -183,5 +184,5 @@ DbError writeSchool(const QString& folder, const School& school)
         return tx.beginError();
     if (DbError e = writeRows(db, school); e)
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), ChangeNotice::everyTable());
 }

@@ -4,6 +4,8 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include "shell/changenotice.h"
+#include "store/database.h"
 #include "store/dberror.h"
 
 namespace {
@@ -62,10 +64,38 @@ bool BellTimesModel::setData(const QModelIndex& index, const QVariant& value, in
     return QSqlTableModel::setData(index, value, role);
 }
 
+bool BellTimesModel::holdsStoredRows(Database& db) const
+{
+    QList<QVariantList> stored;
+    if (db.select(QStringLiteral("SELECT TIME_SET, TIME_DES FROM TIME_SETUP"), {}, stored))
+        return false;
+    QStringList held;
+    for (int row = 0; row < rowCount(); ++row)
+        held << QSqlTableModel::data(index(row, m_timeColumn)).toString() + QLatin1Char('|')
+                + QSqlTableModel::data(index(row, m_descriptionColumn)).toString();
+    QStringList now;
+    for (const QVariantList& r : stored)
+        now << r[0].toString() + QLatin1Char('|') + r[1].toString();
+    held.sort();
+    now.sort();
+    return held == now;
+}
+
+bool BellTimesModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    // A stored row goes at once (the edits are stored row by row).
+    if (!QSqlTableModel::removeRows(row, count, parent))
+        return false;
+    ChangeNotice::tell(StoredTable::TIME_SETUP);
+    return true;
+}
+
 bool BellTimesModel::submit()
 {
-    if (QSqlTableModel::submit())
+    if (QSqlTableModel::submit()) {
+        ChangeNotice::tell(StoredTable::TIME_SETUP);
         return true;
+    }
     const DbError error = DbError::fromSql(lastError());
     if (error.number == EngineError::DuplicateKey || (error.number == EngineError::MissingValue && pendingRowsAreBlank())) {
         revertAll();

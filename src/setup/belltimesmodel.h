@@ -2,6 +2,8 @@
 
 #include <QSqlTableModel>
 
+class Database;
+
 // The bell times of TIME_SETUP, in time order, for the bell grid. Edits are
 // stored as the user moves between rows. TIME_SET holds "HH:mm:ss".
 //
@@ -34,9 +36,12 @@ public:
     int untimedRow() const;
     // True when every row being typed in is still blank (no time, no description).
     bool pendingRowsAreBlank() const;
+    // Whether the grid holds the rows TIME_SETUP holds now (in any order).
+    bool holdsStoredRows(Database& db) const;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
 public slots:
     bool submit() override;

@@ -1,25 +1,31 @@
 #include "setup/coursestore.h"
 
+#include "shell/changenotice.h"
 #include "store/database.h"
 
-DbError CourseStore::list(QList<Course>& courses)
+namespace {
+// A course's name lives in the assignment tables too.
+constexpr StoredTables CourseTables = StoredTables(StoredTable::COURSE) | StoredTable::COURSE_IN_SCHOOL
+                                      | StoredTable::TEACHER_COURSE;
+}  // namespace
+
+DbError CourseStore::list(QList<StoredCourse>& courses)
 {
     courses.clear();
-    QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT COURSE_NO, COURSE_NAME FROM COURSE ORDER BY COURSE_NAME, COURSE_NO"),
-                                {}, rows);
-        e)
+    SchoolCourses all;
+    if (DbError e = all.load(m_db); e)
         return e;
-    for (const QVariantList& row : rows)
-        courses << Course{row[0].toLongLong(), row[1].toString()};
+    for (const StoredCourse& c : all.courses())
+        courses << c;
     return {};
 }
 
-DbError CourseStore::add(Course& course)
+DbError CourseStore::add(StoredCourse& course)
 {
     if (DbError e = m_db.exec(QStringLiteral("INSERT INTO COURSE (COURSE_NAME) VALUES (?)"), {course.name}); e)
         return e;
-    course.no = m_db.lastInsertId();
+    course.courseNo = m_db.lastInsertId();
+    ChangeNotice::tell(StoredTable::COURSE);
     return {};
 }
 
@@ -33,11 +39,12 @@ DbError CourseStore::rename(qint64 courseNo, const QString& newName)
     if (e)
         return e;
     if (!old.isValid())
-        return DbError::make(EngineError::Unknown, QStringLiteral("no course %1").arg(courseNo));
+        return DbError::make(EngineError::RowGone, QStringLiteral("no course %1").arg(courseNo));
     const QString oldName = old.toString();
     if (oldName == newName)
         return {};
-    if ((e = m_db.exec(QStringLiteral("UPDATE COURSE SET COURSE_NAME = ? WHERE COURSE_NO = ?"), {newName, courseNo})))
+    if ((e = m_db.execByKey(QStringLiteral("UPDATE COURSE SET COURSE_NAME = ? WHERE COURSE_NO = ?"),
+                            {newName, courseNo})))
         return e;
     // The relation already carries the new name into TEACHER_COURSE; the
     // statement keeps rows right that were written without it.
@@ -46,10 +53,11 @@ DbError CourseStore::rename(qint64 courseNo, const QString& newName)
     if ((e = m_db.exec(QStringLiteral("UPDATE COURSE_IN_SCHOOL SET COURSE_NAME = ? WHERE COURSE_NAME = ?"),
                        {newName, oldName})))
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), CourseTables);
 }
 
 DbError CourseStore::remove(qint64 courseNo)
 {
-    return m_db.exec(QStringLiteral("DELETE FROM COURSE WHERE COURSE_NO = ?"), {courseNo});
+    return ChangeNotice::tellDone(m_db.execByKey(QStringLiteral("DELETE FROM COURSE WHERE COURSE_NO = ?"), {courseNo}),
+                                  CourseTables);
 }

@@ -3,24 +3,20 @@
 #include <QList>
 #include <QString>
 
+#include "shell/schoolcourses.h"
 #include "store/dberror.h"
 
 class Database;
 
-struct Course {
-    qint64 no = 0;
-    QString name;
-};
-
 // The courses of COURSE. Other tables name a course by its text, so a
-// rename follows into them.
+// rename follows into them. Every write tells the change notice.
 class CourseStore {
 public:
     explicit CourseStore(Database& db) : m_db(db) {}
 
-    DbError list(QList<Course>& courses);  // in name order
+    DbError list(QList<StoredCourse>& courses);  // in name order
     // Inserts the course and sets its new COURSE_NO.
-    DbError add(Course& course);
+    DbError add(StoredCourse& course);
     // Renames the course and every TEACHER_COURSE and COURSE_IN_SCHOOL row
     // that names it, all or nothing. The same name changes nothing.
     DbError rename(qint64 courseNo, const QString& newName);

@@ -1,22 +1,10 @@
 #include "setup/gradestore.h"
 
+#include "shell/changenotice.h"
 #include "store/database.h"
 
 namespace {
-const QString GradeColumns = QStringLiteral("YEAR_NO, YEAR_NAME, YEAR_SHORT_NAME, DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6");
-
-Grade gradeOfRow(const QVariantList& row)
-{
-    Grade g;
-    g.yearNo = row[0].toLongLong();
-    g.name = row[1].toString();
-    g.shortName = row[2].toString();
-    for (int d = 0; d < 6; ++d)
-        g.days[d] = row[3 + d].toInt();
-    return g;
-}
-
-QVariantList dayValues(const Grade& g)
+QVariantList dayValues(const StoredGrade& g)
 {
     QVariantList values;
     for (int d : g.days)
@@ -25,30 +13,30 @@ QVariantList dayValues(const Grade& g)
 }
 }  // namespace
 
-DbError GradeStore::list(QList<Grade>& grades)
+DbError GradeStore::list(QList<StoredGrade>& grades)
 {
     grades.clear();
-    QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM YEARS ORDER BY YEAR_NO").arg(GradeColumns), {}, rows); e)
+    SchoolGrades all;
+    if (DbError e = all.load(m_db); e)
         return e;
-    for (const QVariantList& row : rows)
-        grades << gradeOfRow(row);
+    for (const StoredGrade& g : all.all())
+        grades << g;
     return {};
 }
 
-DbError GradeStore::find(qint64 yearNo, Grade& grade)
+DbError GradeStore::find(qint64 yearNo, StoredGrade& grade)
 {
-    QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM YEARS WHERE YEAR_NO = ?").arg(GradeColumns), {yearNo}, rows);
-        e)
+    SchoolGrades all;
+    if (DbError e = all.load(m_db); e)
         return e;
-    if (rows.isEmpty())
-        return DbError::make(EngineError::Unknown, QStringLiteral("no grade %1").arg(yearNo));
-    grade = gradeOfRow(rows.first());
+    const StoredGrade* g = all.find(yearNo);
+    if (!g)
+        return DbError::make(EngineError::RowGone, QStringLiteral("no grade %1").arg(yearNo));
+    grade = *g;
     return {};
 }
 
-DbError GradeStore::add(Grade& grade)
+DbError GradeStore::add(StoredGrade& grade)
 {
     if (DbError e = m_db.exec(QStringLiteral("INSERT INTO YEARS (YEAR_NAME, YEAR_SHORT_NAME, DAY_1, DAY_2, DAY_3,"
                                              " DAY_4, DAY_5, DAY_6) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -56,14 +44,17 @@ DbError GradeStore::add(Grade& grade)
         e)
         return e;
     grade.yearNo = m_db.lastInsertId();
+    ChangeNotice::tell(StoredTable::YEARS);
     return {};
 }
 
-DbError GradeStore::update(const Grade& grade)
+DbError GradeStore::update(const StoredGrade& grade)
 {
-    return m_db.exec(QStringLiteral("UPDATE YEARS SET YEAR_NAME = ?, YEAR_SHORT_NAME = ?, DAY_1 = ?, DAY_2 = ?,"
-                                    " DAY_3 = ?, DAY_4 = ?, DAY_5 = ?, DAY_6 = ? WHERE YEAR_NO = ?"),
-                     QVariantList{grade.name, grade.shortName} + dayValues(grade) + QVariantList{grade.yearNo});
+    return ChangeNotice::tellDone(
+        m_db.execByKey(QStringLiteral("UPDATE YEARS SET YEAR_NAME = ?, YEAR_SHORT_NAME = ?, DAY_1 = ?, DAY_2 = ?,"
+                                      " DAY_3 = ?, DAY_4 = ?, DAY_5 = ?, DAY_6 = ? WHERE YEAR_NO = ?"),
+                       QVariantList{grade.name, grade.shortName} + dayValues(grade) + QVariantList{grade.yearNo}),
+        StoredTable::YEARS);
 }
 
 DbError GradeStore::remove(qint64 yearNo, bool& hasResults)
@@ -75,9 +66,10 @@ DbError GradeStore::remove(qint64 yearNo, bool& hasResults)
     hasResults = m_db.scalar(QStringLiteral("SELECT count(*) FROM FASEL_FINAL WHERE YEAR_NO = ?"), {yearNo}, &e).toInt() > 0;
     if (e || hasResults)
         return e;
-    if ((e = m_db.exec(QStringLiteral("DELETE FROM YEARS WHERE YEAR_NO = ?"), {yearNo})))
+    if ((e = m_db.execByKey(QStringLiteral("DELETE FROM YEARS WHERE YEAR_NO = ?"), {yearNo})))
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTable::YEARS | StoredTable::COURSE_IN_SCHOOL
+                                                   | StoredTable::TEACHER_COURSE);
 }
 
 int GradeStore::periodBoxValue(const QString& text, int maxClass)

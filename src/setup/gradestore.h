@@ -4,28 +4,24 @@
 #include <QString>
 #include <array>
 
+#include "shell/schoolgrades.h"
 #include "store/dberror.h"
 
 class Database;
 
-// One grade (a row of YEARS) as the grades screen edits it.
-struct Grade {
-    qint64 yearNo = 0;
-    QString name;
-    QString shortName;
-    std::array<int, 6> days{};  // DAY_1 .. DAY_6
-};
-
-// The grades of YEARS: reading, adding, editing and deleting them.
+// The grades of YEARS as the grades screen edits them: their names and their
+// periods per day. Every write tells the change notice.
 class GradeStore {
 public:
     explicit GradeStore(Database& db) : m_db(db) {}
 
-    DbError list(QList<Grade>& grades);  // in YEAR_NO order
-    DbError find(qint64 yearNo, Grade& grade);
-    // Inserts the grade and sets its new YEAR_NO.
-    DbError add(Grade& grade);
-    DbError update(const Grade& grade);
+    DbError list(QList<StoredGrade>& grades);  // in YEAR_NO order
+    // A grade that is gone gives RowGone.
+    DbError find(qint64 yearNo, StoredGrade& grade);
+    // Inserts the grade (names and days) and sets its new YEAR_NO.
+    DbError add(StoredGrade& grade);
+    // Writes the names and days.
+    DbError update(const StoredGrade& grade);
     // Deletes the grade and, through the relations, what refers to it. A
     // grade with construction results is kept: `hasResults` tells.
     DbError remove(qint64 yearNo, bool& hasResults);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/changenotice.h"
 #include "store/database.h"
 
 DbError GroupStore::list(QList<TeacherGroup>& groups)
@@ -43,18 +44,23 @@ DbError GroupStore::add(TeacherGroup& group)
     group.no = m_next;
     group.order = double(m_next);
     ++m_next;
+    ChangeNotice::tell(StoredTable::TEACHER_GROUP);
     return {};
 }
 
 DbError GroupStore::rename(qint64 groupNo, const QString& newName)
 {
-    return m_db.exec(QStringLiteral("UPDATE TEACHER_GROUP SET TEACHER_GROUP_NAME = ? WHERE TEACHER_GROUP_NO = ?"),
-                     {newName, groupNo});
+    return ChangeNotice::tellDone(
+        m_db.execByKey(QStringLiteral("UPDATE TEACHER_GROUP SET TEACHER_GROUP_NAME = ? WHERE TEACHER_GROUP_NO = ?"),
+                       {newName, groupNo}),
+        StoredTable::TEACHER_GROUP);
 }
 
 DbError GroupStore::remove(qint64 groupNo)
 {
-    return m_db.exec(QStringLiteral("DELETE FROM TEACHER_GROUP WHERE TEACHER_GROUP_NO = ?"), {groupNo});
+    return ChangeNotice::tellDone(
+        m_db.execByKey(QStringLiteral("DELETE FROM TEACHER_GROUP WHERE TEACHER_GROUP_NO = ?"), {groupNo}),
+        StoredTable::TEACHER_GROUP);
 }
 
 DbError GroupStore::swapOrders(qint64 groupA, qint64 groupB)
@@ -71,13 +77,13 @@ DbError GroupStore::swapOrders(qint64 groupA, qint64 groupB)
     if (e)
         return e;
     if (!orderA.isValid() || !orderB.isValid())
-        return DbError::make(EngineError::Unknown, QStringLiteral("no such group"));
+        return DbError::make(EngineError::RowGone, QStringLiteral("no such group"));
     const double spare = m_db.scalar(QStringLiteral("SELECT min(TEACHER_ORDER) FROM TEACHER_GROUP"), {}, &e).toDouble() - 1;
     if (e)
         return e;
     const QString set = QStringLiteral("UPDATE TEACHER_GROUP SET TEACHER_ORDER = ? WHERE TEACHER_GROUP_NO = ?");
-    if ((e = m_db.exec(set, {spare, groupA})) || (e = m_db.exec(set, {orderA, groupB})) ||
-        (e = m_db.exec(set, {orderB, groupA})))
+    if ((e = m_db.execByKey(set, {spare, groupA})) || (e = m_db.execByKey(set, {orderA, groupB})) ||
+        (e = m_db.execByKey(set, {orderB, groupA})))
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTable::TEACHER_GROUP);
 }

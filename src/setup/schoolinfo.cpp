@@ -1,6 +1,7 @@
 #include "setup/schoolinfo.h"
 
 #include "core/days.h"
+#include "shell/changenotice.h"
 #include "store/database.h"
 #include "store/programvalues.h"
 
@@ -73,13 +74,16 @@ DbError SchoolInfo::save(Database& db) const
     v.schoolMaxClass = clampPeriods(maxClass);
     v.startDayName = startDayName;
     v.startDayIndex = dayIndexOfName(startDayName);
+    ChangeNotice::tell(StoredTable::INITIAL_SCHOOL_VALUE);
     return {};
 }
 
 DbError SchoolInfo::saveTimerRing(Database& db, double ring)
 {
     programValues().timerRing = ring;
-    return db.exec(QStringLiteral("UPDATE INITIAL_SCHOOL_VALUE SET TIMER_RING = ?"
-                                  " WHERE rowid = (SELECT min(rowid) FROM INITIAL_SCHOOL_VALUE)"),
-                   {ring});
+    return ChangeNotice::tellDone(
+        db.execByKey(QStringLiteral("UPDATE INITIAL_SCHOOL_VALUE SET TIMER_RING = ?"
+                                    " WHERE rowid = (SELECT min(rowid) FROM INITIAL_SCHOOL_VALUE)"),
+                     {ring}),
+        StoredTable::INITIAL_SCHOOL_VALUE);
 }

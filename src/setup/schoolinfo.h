@@ -19,6 +19,8 @@ struct SchoolInfo {
     int maxClass = 7;    // SCHOOL_MAX_CLASS
     QString startDayName;
 
+    bool operator==(const SchoolInfo&) const = default;
+
     // The values the program runs with now.
     static SchoolInfo current();
 

@@ -1,44 +1,31 @@
 #include "setup/teacherstore.h"
 
+#include "core/cellcode.h"
+#include "shell/changenotice.h"
 #include "store/database.h"
 #include "store/schema.h"
 
 namespace {
-// TEACHER_NO and the entered columns, in the order of teacherOfRow() and fieldValues().
-const QString TeacherColumns = QStringLiteral("TEACHER_NO, ") + Schema::teacherEnteredColumns().join(QStringLiteral(", "));
-
-Teacher teacherOfRow(const QVariantList& row)
-{
-    Teacher t;
-    t.no = row[0].toLongLong();
-    t.name = row[1].toString();
-    t.shortName = row[2].toString();
-    if (!row[3].isNull())
-        t.groupNo = row[3].toLongLong();
-    t.allCourse = row[4].toInt();
-    t.maxInDay = row[5].toInt();
-    t.maxTogether = row[6].toInt();
-    return t;
-}
-
-QVariantList fieldValues(const Teacher& t)
+QVariantList fieldValues(const StoredTeacher& t)
 {
     return {t.name, t.shortName, t.groupNo ? QVariant(*t.groupNo) : QVariant(), t.allCourse, t.maxInDay, t.maxTogether};
 }
 
 const QString SetFields = Schema::teacherEnteredColumns().join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?");
+
+// What a teacher's deletion touches besides TEACHERS.
+constexpr StoredTables NamingTables = StoredTables(StoredTable::TEACHER_COURSE) | StoredTable::FASEL_FINAL_HAND
+                                      | StoredTable::TEACHER_FINAL_HAND | StoredTable::WAIT_TABLE;
 }  // namespace
 
-DbError TeacherStore::list(QList<Teacher>& teachers)
+DbError TeacherStore::list(QList<StoredTeacher>& teachers)
 {
     teachers.clear();
-    QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM TEACHERS ORDER BY TEACHER_NAME, TEACHER_NO").arg(TeacherColumns),
-                                {}, rows);
-        e)
+    SchoolTeachers all;
+    if (DbError e = all.load(m_db); e)
         return e;
-    for (const QVariantList& row : rows)
-        teachers << teacherOfRow(row);
+    for (const StoredTeacher& t : all.byName())
+        teachers << t;
     return {};
 }
 
@@ -56,41 +43,43 @@ DbError TeacherStore::groups(QList<GroupChoice>& groups)
     return {};
 }
 
-DbError TeacherStore::find(qint64 teacherNo, Teacher& teacher)
+DbError TeacherStore::find(qint64 teacherNo, StoredTeacher& teacher)
 {
-    QList<QVariantList> rows;
-    if (DbError e = m_db.select(QStringLiteral("SELECT %1 FROM TEACHERS WHERE TEACHER_NO = ?").arg(TeacherColumns), {teacherNo},
-                                rows);
-        e)
+    SchoolTeachers all;
+    if (DbError e = all.load(m_db); e)
         return e;
-    if (rows.isEmpty())
-        return DbError::make(EngineError::Unknown, QStringLiteral("no teacher %1").arg(teacherNo));
-    teacher = teacherOfRow(rows.first());
+    const StoredTeacher* t = all.find(teacherNo);
+    if (!t)
+        return DbError::make(EngineError::RowGone, QStringLiteral("no teacher %1").arg(teacherNo));
+    teacher = *t;
     return {};
 }
 
-DbError TeacherStore::add(Teacher& teacher)
+DbError TeacherStore::add(StoredTeacher& teacher)
 {
     if (DbError e = m_db.exec(QStringLiteral("INSERT INTO TEACHERS (%1) VALUES (?, ?, ?, ?, ?, ?)")
                                   .arg(Schema::teacherEnteredColumns().join(QStringLiteral(", "))),
                               fieldValues(teacher));
         e)
         return e;
-    teacher.no = m_db.lastInsertId();
+    teacher.teacherNo = m_db.lastInsertId();
+    ChangeNotice::tell(StoredTable::TEACHERS);
     return {};
 }
 
-DbError TeacherStore::update(const Teacher& teacher)
+DbError TeacherStore::update(const StoredTeacher& teacher)
 {
     Transaction tx(m_db);
     if (tx.beginError())
         return tx.beginError();
-    const QVariantList values = fieldValues(teacher) + QVariantList{teacher.no};
-    if (DbError e = m_db.exec(QStringLiteral("UPDATE TEACHERS SET %1 WHERE TEACHER_NO = ?").arg(SetFields), values); e)
+    const QVariantList values = fieldValues(teacher) + QVariantList{teacher.teacherNo};
+    if (DbError e = m_db.execByKey(QStringLiteral("UPDATE TEACHERS SET %1 WHERE TEACHER_NO = ?").arg(SetFields), values);
+        e)
         return e;
+    // Before a construction TEACHER_FINAL has no row of the teacher.
     if (DbError e = m_db.exec(QStringLiteral("UPDATE TEACHER_FINAL SET %1 WHERE TEACHER_NO = ?").arg(SetFields), values); e)
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTable::TEACHERS | StoredTable::TEACHER_FINAL);
 }
 
 DbError TeacherStore::remove(qint64 teacherNo)
@@ -98,11 +87,41 @@ DbError TeacherStore::remove(qint64 teacherNo)
     Transaction tx(m_db);
     if (tx.beginError())
         return tx.beginError();
-    if (DbError e = m_db.exec(QStringLiteral("DELETE FROM TEACHERS WHERE TEACHER_NO = ?"), {teacherNo}); e)
+    if (DbError e = m_db.execByKey(QStringLiteral("DELETE FROM TEACHERS WHERE TEACHER_NO = ?"), {teacherNo}); e)
         return e;
     if (DbError e = m_db.exec(QStringLiteral("DELETE FROM TEACHER_COURSE WHERE TEACHER_NO = ?"), {teacherNo}); e)
         return e;
-    return tx.commit();
+    if (DbError e = m_db.exec(QStringLiteral("DELETE FROM TEACHER_FINAL_HAND WHERE TEACHER_NO = ?"), {teacherNo}); e)
+        return e;
+    if (DbError e = clearCellsOf(QStringLiteral("FASEL_FINAL_HAND"), QStringLiteral("ID"), teacherNo); e)
+        return e;
+    if (DbError e = clearCellsOf(QStringLiteral("WAIT_TABLE"), QStringLiteral("rowid"), teacherNo); e)
+        return e;
+    return ChangeNotice::tellDone(tx.commit(), NamingTables | StoredTable::TEACHERS);
+}
+
+DbError TeacherStore::clearCellsOf(const QString& table, const QString& keyColumn, qint64 teacherNo)
+{
+    QList<QVariantList> rows;
+    if (DbError e = m_db.select(QStringLiteral("SELECT %1, %2 FROM %3")
+                                    .arg(keyColumn, Schema::slotColumnList(QStringLiteral("TE_")), table),
+                                {}, rows);
+        e)
+        return e;
+    for (const QVariantList& row : rows) {
+        for (int slot = 1; slot <= Schema::SlotCount; ++slot) {
+            int number = 0;
+            const Cell cell = Cell::fromValue(row[slot]);
+            if (cell.isNull() || !cell.readNumber(number) || number != teacherNo)
+                continue;
+            if (DbError e = m_db.execByKey(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3 = ?")
+                                               .arg(table, Schema::slotColumn(QStringLiteral("TE_"), slot), keyColumn),
+                                           {row[0]});
+                e)
+                return e;
+        }
+    }
+    return {};
 }
 
 int TeacherStore::numberBoxValue(const QString& text, int defaultValue)

@@ -20,7 +20,7 @@ void setBellClock(const QTime& fixed)
 
 DbError refreshNextBell(const QTime& now)
 {
-    ProgramValues& v = programValues();
+    BellState& v = bellState();
     Database db;
     if (DbError e = openMainFile(db); e)
         return e;

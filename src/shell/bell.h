@@ -5,7 +5,7 @@
 #include "store/dberror.h"
 
 // Finds the next bell of the day: the first TIME_SETUP row at or after `now`.
-// Sets programValues().nextBellTime/nextBellText and bellPending; with no such
+// Sets bellState().nextBellTime/nextBellText and bellPending; with no such
 // row the bell is off (bellPending false). Opens and closes the main file itself.
 DbError refreshNextBell(const QTime& now);
 

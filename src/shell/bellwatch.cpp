@@ -7,13 +7,13 @@ DbError BellWatch::start()
 {
     const DbError e = refreshNextBell(bellClockNow());
     if (e)
-        programValues().bellPending = false;
+        bellState().bellPending = false;
     return e;
 }
 
 bool BellWatch::tick(DbError* error)
 {
-    ProgramValues& v = programValues();
+    BellState& v = bellState();
     // The timer keeps running while the bell window is open: one bell at a time.
     if (m_ringing || !v.bellPending)
         return false;

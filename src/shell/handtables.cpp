@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "shell/changenotice.h"
+#include "shell/schoolgrades.h"
 #include "store/database.h"
 #include "store/schema.h"
 
@@ -11,24 +13,16 @@ DbError rebuildSectionTable(Database& db, const QString& table)
 {
     if (DbError e = db.exec(QStringLiteral("DELETE FROM %1").arg(table)); e)
         return e;
-    QList<QVariantList> grades;
-    if (DbError e = db.select(QStringLiteral("SELECT YEAR_NO, YEAR_SHORT_NAME, FASEL_COUNT, YEAR_NAME FROM YEARS"
-                                             " WHERE IN_SCHOOL = -1 ORDER BY YEAR_NO"),
-                              {}, grades);
-        e)
+    SchoolGrades grades;
+    if (DbError e = grades.load(db); e)
         return e;
     const QString insert = QStringLiteral("INSERT INTO %1 (ID, YEAR_NO, FASEL_NO, YEAR_SHORT_NAME, YEAR_NAME, FASEL_DESC)"
                                           " VALUES (?, ?, ?, ?, ?, ?)")
                                .arg(table);
     int id = 1;
-    for (const QVariantList& g : grades) {
-        const QString shortName = g[1].toString();
-        const int sections = g[2].toInt();
-        for (int f = 1; f <= sections; ++f, ++id) {
-            const QString desc = shortName + QStringLiteral(" / ") + QString::number(f);
-            if (DbError e = db.exec(insert, {id, g[0], f, shortName, g[3], desc}); e)
-                return e;
-        }
+    for (const StoredSection& s : grades.sections()) {
+        if (DbError e = db.exec(insert, {id++, s.yearNo, s.faselNo, s.shortName, s.yearName, s.desc()}); e)
+            return e;
     }
     return {};
 }
@@ -70,7 +64,8 @@ DbError newEmptyHandTable(Database& db)
         return e;
     if (DbError e = makeTeacherFinale(db); e)
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTable::FASEL_FINAL_HAND | StoredTable::TEACHER_FINAL_HAND
+                                                   | StoredTable::TEACHER_COURSE);
 }
 
 }  // namespace HandTables

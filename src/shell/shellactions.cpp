@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "shell/changenotice.h"
+#include "shell/schoolteachers.h"
 #include "store/database.h"
 
 namespace ShellActions {
@@ -31,7 +33,12 @@ DbError deleteAllEnteredData(Database& db)
         return e;
     if (DbError e = db.exec(QStringLiteral("UPDATE YEARS SET IN_SCHOOL = 0")); e)
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(),
+                                  StoredTables(StoredTable::COURSE_IN_SCHOOL) | StoredTable::FASEL_FINAL
+                                      | StoredTable::FASEL_FINAL_HAND | StoredTable::TEACHER_COURSE
+                                      | StoredTable::TEACHER_GROUP | StoredTable::TEACHER_FINAL
+                                      | StoredTable::TEACHER_FINAL_HAND | StoredTable::TEACHERS
+                                      | StoredTable::WAIT_TABLE | StoredTable::YEARS);
 }
 
 DbError deleteResults(Database& db)
@@ -41,14 +48,18 @@ DbError deleteResults(Database& db)
         return tx.beginError();
     if (DbError e = emptyTables(db, {QStringLiteral("TEACHER_FINAL"), QStringLiteral("FASEL_FINAL")}); e)
         return e;
-    return tx.commit();
+    return ChangeNotice::tellDone(tx.commit(), StoredTable::TEACHER_FINAL | StoredTable::FASEL_FINAL);
 }
 
 DbError greatestTeacherNumber(Database& db, int& number)
 {
-    DbError e;
-    number = db.scalar(QStringLiteral("SELECT coalesce(max(TEACHER_NO), 0) FROM TEACHERS"), {}, &e).toInt();
-    return e;
+    number = 0;
+    SchoolTeachers teachers;
+    if (DbError e = teachers.load(db); e)
+        return e;
+    if (!teachers.all().empty())
+        number = int(teachers.all().back().teacherNo);
+    return {};
 }
 
 }  // namespace ShellActions

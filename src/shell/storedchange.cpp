@@ -1,5 +1,6 @@
 #include "shell/storedchange.h"
 
+#include "shell/changenotice.h"
 #include "store/database.h"
 
 bool sameStoredValue(const QVariant& a, const QVariant& b)
@@ -38,12 +39,16 @@ DbError applyFields(Database& db, const std::vector<StoredField>& fields, bool f
         }
         stored[i] = rows[0][0];
     }
-    for (const StoredField& f : fields)
-        if (DbError e = db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(f.table, f.column, f.keyColumn),
-                                {forward ? f.after : f.before, f.key});
+    StoredTables tables;
+    for (const StoredField& f : fields) {
+        if (DbError e = db.execByKey(
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(f.table, f.column, f.keyColumn),
+                {forward ? f.after : f.before, f.key});
             e)
             return e;
-    return tx.commit();
+        tables |= ChangeNotice::tableNamed(f.table);
+    }
+    return ChangeNotice::tellDone(tx.commit(), tables);
 }
 
 }  // namespace

@@ -106,6 +106,15 @@ DbError BulkStatement::run()
     return e;
 }
 
+DbError BulkStatement::runByKey()
+{
+    if (DbError e = run(); e)
+        return e;
+    if (sqlite3_changes(m_db) == 0)
+        return DbError::make(EngineError::RowGone, QStringLiteral("no row changed"));
+    return {};
+}
+
 DbError BulkStatement::rows(QList<QVariantList>& out)
 {
     if (!m_statement)

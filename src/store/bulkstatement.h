@@ -39,6 +39,9 @@ public:
         (bind(values), ...);
     }
     DbError run();
+    // Runs an UPDATE or DELETE of one stored row found by its key; a run
+    // that changes no row fails with RowGone (Database::execByKey).
+    DbError runByKey();
     // Runs the statement and appends every row it returns, each value as
     // Qt's SQL layer gives it (whole numbers as qlonglong, numbers as
     // double, text as QString, NULL as a null QString, bytes as QByteArray).

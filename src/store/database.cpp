@@ -154,6 +154,16 @@ DbError Database::exec(const QString& sql, const QVariantList& args, int* rowsAf
     return {};
 }
 
+DbError Database::execByKey(const QString& sql, const QVariantList& args)
+{
+    int changed = 0;
+    if (DbError e = exec(sql, args, &changed); e)
+        return e;
+    if (changed == 0)
+        return DbError::make(EngineError::RowGone, QStringLiteral("no row changed: ") + sql);
+    return {};
+}
+
 DbError Database::select(const QString& sql, const QVariantList& args, QList<QVariantList>& rows)
 {
     rows.clear();

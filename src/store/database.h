@@ -31,6 +31,9 @@ public:
 
     // Runs a statement that returns no rows.
     DbError exec(const QString& sql, const QVariantList& args = {}, int* rowsAffected = nullptr);
+    // Runs an UPDATE or DELETE of a stored row found by its key. A statement
+    // that changes no row fails with RowGone: the row went meanwhile.
+    DbError execByKey(const QString& sql, const QVariantList& args);
     // Runs a query and returns all its rows as value lists, in column order.
     DbError select(const QString& sql, const QVariantList& args, QList<QVariantList>& rows);
     // Prepares and runs a forward-only query for callers that walk the rows themselves.

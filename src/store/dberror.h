@@ -8,6 +8,7 @@ class QSqlError;
 // program has always reported, whatever engine sits underneath.
 namespace EngineError {
 constexpr int None = 0;
+constexpr int RowGone = 3021;  // no current record: the row a write is for is gone
 constexpr int DuplicateKey = 3022;
 constexpr int FileNotFound = 3024;
 constexpr int NoDiskSpace = 3026;

@@ -11,6 +11,18 @@ ProgramValues& programValues()
     return values;
 }
 
+SchoolWeek schoolWeek()
+{
+    const ProgramValues& v = programValues();
+    return SchoolWeek{v.schoolMaxDay, v.schoolMaxClass, v.startDayIndex};
+}
+
+BellState& bellState()
+{
+    static BellState state;
+    return state;
+}
+
 void setProgramFolder(const QString& folder)
 {
     QString f = QDir::fromNativeSeparators(QDir(folder).absolutePath());

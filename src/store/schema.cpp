@@ -77,26 +77,43 @@ QString index(const QString& table, const QString& name, const QString& columns,
 // The saved queries of the data reports. A row's weekly count is its grade's
 // COURSE_IN_SCHOOL.COURSE_COUNT (what the construction copies into
 // TEACHER_COURSE), else the stored one: activity rows hold 0 until a run.
+// TEACHER_REPORT lists every teacher, one without assignments on a row of his
+// own with no course. FASEL_REPORT lists each section's courses with the
+// grade's activities in every section, each activity once with the names of
+// all its teachers, so that a section's rows add up to its week.
 QStringList reportViews()
 {
     const QString count = QStringLiteral(
         "COALESCE((SELECT S.COURSE_COUNT FROM COURSE_IN_SCHOOL AS S"
-        " WHERE S.YEAR_NO = C.YEAR AND S.COURSE_NAME = C.COURSE), C.COURSE_COUNT) AS COURSE_COUNT");
+        " WHERE S.YEAR_NO = C.YEAR AND S.COURSE_NAME = C.COURSE), C.COURSE_COUNT)");
     return {QStringLiteral(
                 "CREATE VIEW TEACHER_REPORT AS SELECT T.TEACHER_NO, T.TEACHER_NAME, T.TEACHER_ALL_COURSE"
-                ", C.COURSE, %1, Y.YEAR_NAME"
+                ", C.COURSE, %1 AS COURSE_COUNT, Y.YEAR_NAME"
                 ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
-                " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
-                " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
+                " FROM TEACHERS AS T LEFT JOIN (TEACHER_COURSE AS C INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO)"
+                " ON C.TEACHER_NO = T.TEACHER_NO"
                 " ORDER BY T.TEACHER_NAME COLLATE ARABIC, Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC")
                 .arg(count),
             QStringLiteral(
-                "CREATE VIEW FASEL_REPORT AS SELECT Y.YEAR_NO, Y.YEAR_NAME"
-                ", CASE WHEN C.FASEL = 0 THEN 'نشاط' ELSE Y.YEAR_SHORT_NAME || ' / ' || C.FASEL END AS Expr1"
-                ", C.COURSE, %1, T.TEACHER_NAME"
-                " FROM (TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO)"
-                " INNER JOIN YEARS AS Y ON C.YEAR = Y.YEAR_NO"
-                " ORDER BY Y.YEAR_NO, C.FASEL, C.COURSE COLLATE ARABIC")
+                "CREATE VIEW FASEL_REPORT AS WITH RECURSIVE"
+                " SECTIONS (YEAR_NO, FASEL) AS (SELECT YEAR_NO, 1 FROM YEARS WHERE FASEL_COUNT >= 1"
+                " UNION ALL SELECT S.YEAR_NO, S.FASEL + 1 FROM SECTIONS AS S INNER JOIN YEARS AS Y"
+                " ON S.YEAR_NO = Y.YEAR_NO WHERE S.FASEL < Y.FASEL_COUNT),"
+                " ACTIVITIES (YEAR_NO, COURSE, COURSE_COUNT, TEACHER_NAME) AS (SELECT YEAR, COURSE"
+                ", MAX(COURSE_COUNT), GROUP_CONCAT(TEACHER_NAME, '، ') FROM (SELECT C.YEAR, C.COURSE"
+                ", %1 AS COURSE_COUNT, T.TEACHER_NAME FROM TEACHER_COURSE AS C INNER JOIN TEACHERS AS T"
+                " ON C.TEACHER_NO = T.TEACHER_NO WHERE C.FASEL = 0 ORDER BY T.TEACHER_NAME COLLATE ARABIC)"
+                " GROUP BY YEAR, COURSE),"
+                " LESSONS (YEAR_NO, FASEL, ACTIVITY, COURSE, COURSE_COUNT, TEACHER_NAME) AS ("
+                "SELECT C.YEAR, C.FASEL, 0, C.COURSE, %1, T.TEACHER_NAME"
+                " FROM TEACHER_COURSE AS C INNER JOIN TEACHERS AS T ON C.TEACHER_NO = T.TEACHER_NO"
+                " WHERE C.FASEL <> 0"
+                " UNION ALL SELECT S.YEAR_NO, S.FASEL, 1, A.COURSE, A.COURSE_COUNT, A.TEACHER_NAME"
+                " FROM SECTIONS AS S INNER JOIN ACTIVITIES AS A ON S.YEAR_NO = A.YEAR_NO)"
+                " SELECT Y.YEAR_NO, Y.YEAR_NAME, Y.YEAR_SHORT_NAME || ' / ' || L.FASEL AS Expr1"
+                ", L.COURSE, L.COURSE_COUNT, L.TEACHER_NAME"
+                " FROM LESSONS AS L INNER JOIN YEARS AS Y ON L.YEAR_NO = Y.YEAR_NO"
+                " ORDER BY Y.YEAR_NO, L.FASEL, L.ACTIVITY, L.COURSE COLLATE ARABIC")
                 .arg(count)};
 }
 
@@ -286,7 +303,7 @@ DbError newReportViews(Database& db, DataFile file)
     return {};
 }
 
-// Version 2 -> 3: activity assignments were stored with a weekly count of 0,
+// Version 3 -> 4: activity assignments were stored with a weekly count of 0,
 // which the data check then reported as out of date whatever the user did.
 // Such rows take their course's count, as a new assignment now does.
 DbError activityCounts(Database& db, DataFile file)
@@ -301,7 +318,10 @@ DbError activityCounts(Database& db, DataFile file)
         " AND C.COURSE_COUNT IS NOT NULL)"));
 }
 
-constexpr MigrationStep Steps[] = {markVersioned, newReportViews, activityCounts};
+// Version 2 -> 3: the same step again, for the views of this version: every
+// teacher in TEACHER_REPORT, and a grade's activities in each of its sections
+// once in FASEL_REPORT.
+constexpr MigrationStep Steps[] = {markVersioned, newReportViews, newReportViews, activityCounts};
 static_assert(std::size(Steps) == Version, "one migration step per version");
 
 DbError writeVersion(Database& db, int version)

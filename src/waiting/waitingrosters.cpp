@@ -5,6 +5,9 @@
 #include <tuple>
 
 #include "core/slot.h"
+#include "shell/changenotice.h"
+#include "shell/schoolgrades.h"
+#include "shell/timetablerows.h"
 #include "store/database.h"
 #include "store/programvalues.h"
 #include "store/schema.h"
@@ -26,6 +29,11 @@ QString WaitingRosters::dutyTakenText()
     return QStringLiteral("المدرس عنده انتظار في هذه الحصة");
 }
 
+QString WaitingRosters::noLongerFreeText()
+{
+    return QStringLiteral("المدرس لم يعد متفرغا في هذه الحصة فقد تغير الجدول");
+}
+
 DbError WaitingRosters::open(Database& main)
 {
     DbError e;
@@ -40,7 +48,7 @@ DbError WaitingRosters::open(Database& main)
             if (DbError e2 = main.exec(QStringLiteral("INSERT INTO WAIT_TABLE (WAIT_ID) VALUES (?)"), {id}); e2)
                 return e2;
         }
-        if (DbError e2 = tx.commit(); e2)
+        if (DbError e2 = ChangeNotice::tellDone(tx.commit(), StoredTable::WAIT_TABLE); e2)
             return e2;
     }
     return load(main);
@@ -50,32 +58,31 @@ DbError WaitingRosters::load(Database& main)
 {
     m_teachers.clear();
     m_rosters.clear();
-    const QString slotList = Schema::slotColumnList(QStringLiteral("TE_"));
-    QSqlQuery q(main.handle());
-    if (DbError e = main.query(q, QStringLiteral("SELECT TEACHER_NO, TEACHER_NAME, TEACHER_SHORT_NAME,"
-                                                 " TEACHER_ALL_COURSE, %1 FROM TEACHER_FINAL ORDER BY rowid")
-                                      .arg(slotList));
-        e)
+    TimetableRows results = TimetableRows::results();
+    if (DbError e = results.load(main); e)
         return e;
-    while (q.next())
-        m_teachers << Teacher{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt(),
-                              cellsOf(q, 4)};
+    for (const TeacherRow& t : results.teachers())
+        m_teachers << Teacher{t.teacherNo, t.name, t.shortName, t.allCourse,
+                              QList<Cell>(t.cells.begin() + 1, t.cells.end())};
+    QSqlQuery q(main.handle());
+    const QString slotList = Schema::slotColumnList(QStringLiteral("TE_"));
     if (DbError e = main.query(q, QStringLiteral("SELECT WAIT_ID, %1 FROM WAIT_TABLE ORDER BY rowid").arg(slotList)); e)
         return e;
     while (q.next())
         m_rosters << Roster{q.value(0).toInt(), cellsOf(q, 1)};
 
     const ProgramValues& v = programValues();
-    QList<QVariantList> grades;
-    if (DbError e = main.select(QStringLiteral("SELECT MAX(DAY_1), MAX(DAY_2), MAX(DAY_3), MAX(DAY_4), MAX(DAY_5),"
-                                               " MAX(DAY_6), COUNT(*) FROM YEARS WHERE IN_SCHOOL <> 0"),
-                                {}, grades);
-        e)
+    SchoolGrades grades;
+    if (DbError e = grades.load(main); e)
         return e;
-    const bool anyGrade = !grades.isEmpty() && grades[0][6].toInt() > 0;
+    const std::vector<StoredGrade> inSchool = grades.inSchool();
     m_shownPeriods.clear();
-    for (int d = 0; d < v.schoolMaxDay; ++d)
-        m_shownPeriods << (anyGrade ? qMin(v.schoolMaxClass, grades[0][d].toInt()) : v.schoolMaxClass);
+    for (int d = 0; d < v.schoolMaxDay; ++d) {
+        int longest = 0;
+        for (const StoredGrade& g : inSchool)
+            longest = qMax(longest, g.days[d]);
+        m_shownPeriods << (inSchool.empty() ? v.schoolMaxClass : qMin(v.schoolMaxClass, longest));
+    }
     return {};
 }
 
@@ -208,9 +215,9 @@ QList<WaitingRosters::Candidate> WaitingRosters::candidates(int slot) const
 
 DbError WaitingRosters::writeCell(Database& main, int waitId, int slot, const Cell& cell)
 {
-    if (DbError e = main.exec(QStringLiteral("UPDATE WAIT_TABLE SET %1 = ? WHERE WAIT_ID = ?")
-                                  .arg(Schema::slotColumn(QStringLiteral("TE_"), slot)),
-                              {cell.toValue(), waitId});
+    if (DbError e = main.execByKey(QStringLiteral("UPDATE WAIT_TABLE SET %1 = ? WHERE WAIT_ID = ?")
+                                       .arg(Schema::slotColumn(QStringLiteral("TE_"), slot)),
+                                   {cell.toValue(), waitId});
         e)
         return e;
     for (Roster& r : m_rosters) {
@@ -222,8 +229,18 @@ DbError WaitingRosters::writeCell(Database& main, int waitId, int slot, const Ce
 
 DbError WaitingRosters::place(Database& main, int waitId, int teacherNo, int slot, Placing& result)
 {
+    // Decided on the tables as they are now, not as they were read: since
+    // then another window may have exchanged lessons or rebuilt the timetable.
+    Transaction tx(main);
+    if (tx.beginError())
+        return tx.beginError();
+    if (DbError e = load(main); e)
+        return e;
     const Teacher* t = teacher(teacherNo);
-    if (!t || !roster(waitId) || !isShown(slot) || !t->cells[slot - 1].isFreeTeacherCell()) {
+    if (!t || !roster(waitId))
+        return DbError::make(EngineError::RowGone,
+                             QStringLiteral("no teacher %1 or roster %2").arg(teacherNo).arg(waitId));
+    if (!isShown(slot) || !t->cells[slot - 1].isFreeTeacherCell()) {
         result = Placing::NotFree;
         return {};
     }
@@ -233,13 +250,17 @@ DbError WaitingRosters::place(Database& main, int waitId, int teacherNo, int slo
             return {};
         }
     }
+    if (DbError e = writeCell(main, waitId, slot, Cell::fromValue(cellCode(t->shortName, teacherNo))); e)
+        return e;
+    if (DbError e = ChangeNotice::tellDone(tx.commit(), StoredTable::WAIT_TABLE); e)
+        return e;
     result = Placing::Placed;
-    return writeCell(main, waitId, slot, Cell::fromValue(cellCode(t->shortName, teacherNo)));
+    return {};
 }
 
 DbError WaitingRosters::removeDuty(Database& main, int waitId, int slot)
 {
-    return writeCell(main, waitId, slot, Cell());
+    return ChangeNotice::tellDone(writeCell(main, waitId, slot, Cell()), StoredTable::WAIT_TABLE);
 }
 
 DbError WaitingRosters::emptyRoster(Database& main, int waitId)
@@ -248,23 +269,25 @@ DbError WaitingRosters::emptyRoster(Database& main, int waitId)
     for (int s = 1; s <= Schema::SlotCount; ++s)
         sets += (s > 1 ? QStringLiteral(", ") : QString()) + Schema::slotColumn(QStringLiteral("TE_"), s)
             + QStringLiteral(" = NULL");
-    if (DbError e = main.exec(QStringLiteral("UPDATE WAIT_TABLE SET %1 WHERE WAIT_ID = ?").arg(sets), {waitId}); e)
+    if (DbError e = main.execByKey(QStringLiteral("UPDATE WAIT_TABLE SET %1 WHERE WAIT_ID = ?").arg(sets), {waitId}); e)
         return e;
     for (Roster& r : m_rosters) {
         if (r.id == waitId)
             r.cells = QList<Cell>(Schema::SlotCount, Cell());
     }
+    ChangeNotice::tell(StoredTable::WAIT_TABLE);
     return {};
 }
 
 DbError WaitingRosters::addRoster(Database& main, int& waitId)
 {
-    int highest = 0;
-    for (const Roster& r : m_rosters)
-        highest = qMax(highest, r.id);
-    waitId = highest + 1;
-    if (DbError e = main.exec(QStringLiteral("INSERT INTO WAIT_TABLE (WAIT_ID) VALUES (?)"), {waitId}); e)
+    DbError e;
+    waitId = main.scalar(QStringLiteral("SELECT coalesce(max(WAIT_ID), 0) + 1 FROM WAIT_TABLE"), {}, &e).toInt();
+    if (e)
         return e;
+    if (DbError e2 = main.exec(QStringLiteral("INSERT INTO WAIT_TABLE (WAIT_ID) VALUES (?)"), {waitId}); e2)
+        return e2;
     m_rosters << Roster{waitId, QList<Cell>(Schema::SlotCount, Cell())};
+    ChangeNotice::tell(StoredTable::WAIT_TABLE);
     return {};
 }

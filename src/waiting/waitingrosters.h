@@ -44,7 +44,8 @@ public:
     enum class Placing { Placed, NotFree, AlreadyOnDuty };
 
     // Reads teachers, rosters and the shown periods. With fewer than two
-    // rosters, rosters 1 and 2 are made first (in one transaction).
+    // rosters, rosters 1 and 2 are made first (in one transaction). Every
+    // write here tells the change notice.
     DbError open(Database& main);
 
     const QList<Teacher>& teachers() const { return m_teachers; }
@@ -69,9 +70,11 @@ public:
     int duties(int teacherNo) const;
 
     // A drop: writes the teacher's code into the roster's slot, replacing
-    // whoever stood there; refused where he is not free or already stands by.
+    // whoever stood there; refused where he is not free or already stands by,
+    // as the tables stand at the moment of writing (everything is read
+    // again). A teacher or roster that is gone gives RowGone.
     DbError place(Database& main, int waitId, int teacherNo, int slot, Placing& result);
-    // Removes one duty.
+    // Removes one duty (RowGone when the roster is gone).
     DbError removeDuty(Database& main, int waitId, int slot);
     // "جديد": every slot of the roster Null.
     DbError emptyRoster(Database& main, int waitId);
@@ -79,6 +82,8 @@ public:
     DbError addRoster(Database& main, int& waitId);
 
     static QString dutyTakenText();   // "المدرس عنده انتظار في هذه الحصة"
+    // A slot shown free that the timetable no longer leaves free.
+    static QString noLongerFreeText();
 
 private:
     DbError load(Database& main);

@@ -100,6 +100,40 @@ INSTANTIATE_TEST_SUITE_P(Schools, GeneratedSchoolTest,
                                            GenerateCase{1, 2, 2, 6, 0.5, true, true, true},
                                            GenerateCase{60, 5, 7, 7, 0.6, true, true, true}));
 
+// A pair-heavy school is the same school (the same timetable lies under it)
+// with more courses asking for pairs: about two periods in five, more than
+// the plain school asks for.
+TEST(SchoolGenerator, APairHeavySchoolAsksForMorePairsOnTheSameTimetable)
+{
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        GeneratorOptions o = optionsOf(GenerateCase{12, 5, 7, seed, 0.3, true, true, true});
+        const GeneratedSchool plain = SchoolGenerator::generate(o);
+        o.pairHeavy = true;
+        const GeneratedSchool heavy = SchoolGenerator::generate(o);
+        ASSERT_TRUE(plain.ok() && heavy.ok());
+        ASSERT_EQ(heavy.school.assignments.size(), plain.school.assignments.size());
+        for (int i = 0; i < int(heavy.hidden.sections.size()); ++i)
+            for (int s = 1; s <= 60; ++s)
+                EXPECT_EQ(heavy.hidden.sections[i].cells[s].course, plain.hidden.sections[i].cells[s].course);
+        auto pairedShare = [](const School& school) {
+            int paired = 0;
+            int lessons = 0;
+            for (const SchoolAssignment& a : school.assignments) {
+                if (a.activity)
+                    continue;
+                const SchoolGradeCourse& c = school.gradeCourseOf(a);
+                lessons += c.count;
+                if (c.together())
+                    paired += 2 * std::min(c.count / 2, c.togetherNumber / 2);
+            }
+            return double(paired) / lessons;
+        };
+        EXPECT_GT(pairedShare(heavy.school), pairedShare(plain.school)) << seed;
+        EXPECT_GT(pairedShare(heavy.school), 0.3) << seed;
+        EXPECT_LT(pairedShare(heavy.school), 0.55) << seed;
+    }
+}
+
 // Every table of the main file as text, row by row.
 QString dumpMainFile(const QString& folder)
 {

@@ -9,6 +9,7 @@ TestDataFolder::TestDataFolder()
 {
     setProgramFolder(m_dir.path());
     programValues() = ProgramValues{};
+    bellState() = BellState{};
     setProgramFolder(m_dir.path());
     const DbError e = ensureDataFiles(m_dir.path());
     EXPECT_FALSE(e.failed()) << e.text.toStdString();

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/benchrun.h"
@@ -12,7 +13,9 @@
 #include "construct/completionschedule.h"
 #include "construct/completionsearch.h"
 #include "construct/finalcheck.h"
+#include "construct/improvement.h"
 #include "construct/modelloader.h"
+#include "construct/searchclock.h"
 #include "construct/timetablevalidator.h"
 #include "core/cellcode.h"
 #include "core/slot.h"
@@ -150,7 +153,95 @@ TEST(CompletionSearch, TheOverrideBoxesChangeWhatTheSearchMayUse)
         const CompletionOutcome o = runCompletionSearch(run.context(), 30);
         ASSERT_EQ(o.answer, CompletionOutcome::Complete) << teacherRules;
         EXPECT_EQ(o.pairsGivenUp, teacherRules ? 0 : 1);
+        EXPECT_EQ(o.pairsGivenUpAtLeast, o.pairsGivenUp);
         EXPECT_EQ(lessonProblems(run.model, run.ctx->options()), QStringList());
+    }
+}
+
+// Three courses in pairs of one teacher suited to six periods: as many
+// pairs as those periods hold side by side are kept (periods 1 to 3 of the
+// first day, 1 and 2 of the second and 1 of the third hold two), the rest
+// given up, and the search proves that no timetable gives up fewer.
+TEST(CompletionSearch, PairsThatCannotAllBeHeldAreGivenUpNoMoreThanProved)
+{
+    struct Case {
+        std::initializer_list<int> suits;
+        int givenUp;
+    } cases[] = {
+        {{1, 2, 3, 11, 12, 21}, 1},
+        {{1, 2, 11, 12, 21, 22}, 0},
+        {{1, 3, 11, 13, 21, 22}, 2},
+    };
+    for (const Case& c : cases) {
+        SchoolFile file;
+        SchoolFixture& f = file.f;
+        const int g = f.grade(QStringLiteral("الأول"), 1, 7);
+        const int t = f.teacher(QStringLiteral("أحمد"), 7, 7);
+        for (int s = 1; s <= 60; ++s)
+            f.teacherSlot(t, s, std::find(c.suits.begin(), c.suits.end(), s) != c.suits.end());
+        for (const QString& course : {Math, Science, Drawing}) {
+            f.course(g, course, 2, false, true, 2);
+            f.assign(t, g, 1, course);
+        }
+        StageRun run(file.db);
+        const CompletionOutcome o = runCompletionSearch(run.context(), 30);
+        ASSERT_EQ(o.answer, CompletionOutcome::Complete) << c.givenUp;
+        EXPECT_EQ(o.pairsGivenUp, c.givenUp);
+        EXPECT_EQ(o.pairsGivenUpAtLeast, c.givenUp);
+        EXPECT_EQ(lessonProblems(run.model, run.ctx->options()), QStringList());
+        EXPECT_EQ(timetableProblems(run.model), QStringList());
+    }
+}
+
+// A timetable the stages completed with a teacher's days over the limits
+// (the stages keep them loosely): the refinement brings it within them, as
+// "فحص" then finds; a timetable within them is left as it was.
+TEST(CompletionSearch, AFinishedTimetableOverTheTeachersLimitsIsRefined)
+{
+    SchoolFile file;
+    SchoolFixture& f = file.f;
+    const int g = f.grade(QStringLiteral("الأول"), 1, 7);
+    const int teacherNo = f.teacher(QStringLiteral("أحمد"), 2, 1);   // two lessons a day, one in a row
+    f.course(g, Math, 3);
+    f.course(g, Science, 2);
+    f.assign(teacherNo, g, 1, Math);
+    f.assign(teacherNo, g, 1, Science);
+    struct Case {
+        std::vector<int> math, science;   // slots
+        int over;
+    } cases[] = {
+        {{1, 11, 21}, {2, 12}, 2},
+        {{1, 11, 21}, {3, 31}, 0},
+    };
+    for (const Case& c : cases) {
+        StageRun run(file.db);
+        RunModel& m = run.model;
+        auto assignmentOf = [&m](const QString& course) {
+            for (int a = 0; a < int(m.assignments.size()); ++a)
+                if (m.assignments[a].course == m.courseIndex(course))
+                    return a;
+            return -1;
+        };
+        for (const int s : c.math)
+            m.placeLesson(assignmentOf(Math), s);
+        for (const int s : c.science)
+            m.placeLesson(assignmentOf(Science), s);
+        ASSERT_FALSE(m.hasRemaining());
+        const RunModel before = m;
+        SearchClock clock([] { return true; }, 30);
+        const CompletionOutcome o = refineFinishedTimetable(run.context(), clock);
+        EXPECT_EQ(o.teacherDaysOverBefore, c.over);
+        EXPECT_EQ(o.teacherDaysOver, 0);
+        EXPECT_EQ(o.answer == CompletionOutcome::Complete, c.over > 0);
+        EXPECT_FALSE(m.hasRemaining());
+        EXPECT_EQ(timetableProblems(m), QStringList());
+        for (int d = 0; d < m.maxDay; ++d) {
+            const TeacherDayLoad load = tahseenGeneralCanTeacherInDay(m, m.teacherOfNo(teacherNo), d);
+            EXPECT_TRUE(load.withinRun && load.dayLoad == 0) << d;
+        }
+        if (c.over == 0)
+            for (int s = 1; s <= 60; ++s)
+                EXPECT_EQ(m.classCell(0, s), before.classCell(0, s)) << s;
     }
 }
 

@@ -49,7 +49,7 @@ TEST(Driver, FailureReportListsEachTeacherWithLessonsLeft)
     AlarmBoxes boxes;
     boxes.m_db = &db;
     boxes.answersOk = 1;
-    ConstructionDriver driver(db, boxes);
+    ConstructionDriver driver(db, schoolWeek(), boxes);
     const RunResult r = driver.run();
     EXPECT_EQ(r.end, RunEnd::GaveUp);
     EXPECT_EQ(r.tries, 2);
@@ -95,7 +95,7 @@ TEST(Driver, TheSameSeedGivesTheSameTables)
     limits.maxTries = 3;
     QList<QList<QVariantList>> tables;
     for (int i = 0; i < 2; ++i) {
-        ConstructionDriver driver(db, observer);
+        ConstructionDriver driver(db, schoolWeek(), observer);
         driver.setLimits(limits);
         ASSERT_NE(driver.run().end, RunEnd::Failed);
         tables << sectionTable(db);
@@ -123,7 +123,7 @@ TEST(Driver, AStoppedRunWritesTheTablesOfItsLastStage)
     f.exec(QStringLiteral("INSERT INTO FASEL_FINAL (ID, YEAR_NO, FASEL_NO) VALUES (9, 9, 9)"));
 
     StopAtSixth observer;
-    ConstructionDriver driver(db, observer);
+    ConstructionDriver driver(db, schoolWeek(), observer);
     const RunResult r = driver.run();
     EXPECT_EQ(r.end, RunEnd::Stopped);
     EXPECT_EQ(r.tries, 1);

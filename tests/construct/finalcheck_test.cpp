@@ -75,7 +75,7 @@ TEST(FinalCheck, APlantedConflictStartsANewTry)
             m.loadClassCell(1, 1, m.classCode(m.assignments[0]));
     };
     RunObserver observer;
-    ConstructionDriver driver(db, observer, stages);
+    ConstructionDriver driver(db, schoolWeek(), observer, stages);
     const RunResult r = driver.run();
     EXPECT_EQ(r.end, RunEnd::Success);
     EXPECT_EQ(r.tries, 2);

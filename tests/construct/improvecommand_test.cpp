@@ -12,8 +12,9 @@ TEST(ConstructCommandImprove, ReportsTheLimitsBeforeAndAfterThePass)
     TestDataFolder folder;
     ASSERT_EQ(runBench({QStringLiteral("sample"), folder.path()}), 0);
     QString out, err;
+    // The tries alone: a run would refine their timetable first.
     ASSERT_EQ(runBench({QStringLiteral("construct"), folder.path(), QStringLiteral("--seed"), QStringLiteral("3"),
-                        QStringLiteral("--improve"), QStringLiteral("--max-day-allowance"), QStringLiteral("1"),
+                        QStringLiteral("--stages-only"), QStringLiteral("--improve"), QStringLiteral("--max-day-allowance"), QStringLiteral("1"),
                         QStringLiteral("--max-run-allowance"), QStringLiteral("0")},
                        &out, &err),
               0)

@@ -11,6 +11,7 @@
 #include "repairmodel.h"
 #include "core/days.h"
 #include "store/database.h"
+#include "store/programvalues.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ protected:
         f.assign(b, g, 1, QStringLiteral("علوم"));
 
         RunModel model;
-        ASSERT_FALSE(loadRunModel(db(), model, 2, 6).failed());
+        ASSERT_FALSE(loadRunModel(db(), model, {2, 6}).failed());
         prepareRun(model);
         for (int s : {1, 2, 3, 4, 11, 12, 13})
             model.placeLesson(0, s);
@@ -159,7 +160,7 @@ protected:
 TEST_F(StoredTimetable, TheCheckListsEveryDayOverTheConsecutiveLimit)
 {
     std::vector<TeacherErrorRow> rows;
-    const DbError e = runTeacherCheck(db(), observer, rows);
+    const DbError e = runTeacherCheck(db(), schoolWeek(), observer, rows);
     ASSERT_FALSE(e.failed()) << e.text.toStdString();
 
     ASSERT_EQ(rows.size(), 2u);
@@ -178,7 +179,7 @@ TEST_F(StoredTimetable, TheCheckListsEveryDayOverTheConsecutiveLimit)
 
 TEST_F(StoredTimetable, TheImprovementWritesItsMovesBackAndTheCheckSeesThem)
 {
-    const ImprovementRun run = runImprovementPass(db(), observer, 10, 0);
+    const ImprovementRun run = runImprovementPass(db(), schoolWeek(), observer, 10, 0);
     ASSERT_FALSE(run.error.failed()) << run.error.text.toStdString();
     ASSERT_TRUE(run.tablesMatch);
     EXPECT_EQ(run.outcome.teachers, QStringList{QStringLiteral("أحمد")});
@@ -194,7 +195,7 @@ TEST_F(StoredTimetable, TheImprovementWritesItsMovesBackAndTheCheckSeesThem)
     EXPECT_EQ(lessons, 7);
 
     std::vector<TeacherErrorRow> rows;
-    ASSERT_FALSE(runTeacherCheck(db(), observer, rows).failed());
+    ASSERT_FALSE(runTeacherCheck(db(), schoolWeek(), observer, rows).failed());
     EXPECT_TRUE(rows.empty());
 }
 

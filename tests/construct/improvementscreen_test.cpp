@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,6 +49,8 @@ void expectIdle(MakeTablesScreen& screen)
         EXPECT_TRUE(control<QPushButton>(screen, name)->isEnabled()) << name;
 }
 
+// The stages' timetable (the tries alone): "فحص" lists its days over the
+// limits, "تحسين" mends some of them.
 TEST(ImprovementScreen, TheSampleSchoolIsBuiltImprovedAndChecked)
 {
     TestDataFolder folder;
@@ -57,6 +60,9 @@ TEST(ImprovementScreen, TheSampleSchoolIsBuiltImprovedAndChecked)
     ASSERT_FALSE(loadProgramValues(db).failed());
     ScriptedMessages messages;
     MakeTablesScreen screen;
+    RunLimits triesOnly;
+    triesOnly.stagesOnly = true;
+    screen.setRunLimits(triesOnly);
 
     ASSERT_TRUE(clickAndWait(screen, "THINKING"));
     ASSERT_EQ(messages.shown, QStringList{successText()});
@@ -80,6 +86,29 @@ TEST(ImprovementScreen, TheSampleSchoolIsBuiltImprovedAndChecked)
     EXPECT_LT(list->topLevelItemCount(), before);
     EXPECT_EQ(list->topLevelItemCount(), storedErrors());
     EXPECT_EQ(messages.shown.size(), 2);
+    expectIdle(screen);
+}
+
+// A run refines the timetable the stages complete: "فحص" then finds no
+// day over the limits and "تحسين" nothing to improve; the screen's list
+// names nothing left over.
+TEST(ImprovementScreen, AfterARunTheCheckAndThePassAgreeWithIt)
+{
+    TestDataFolder folder;
+    ASSERT_FALSE(writeSampleSchool(folder.path()).failed());
+    Database& db = folder.main();
+    ASSERT_FALSE(loadProgramValues(db).failed());
+    ScriptedMessages messages;
+    MakeTablesScreen screen;
+    ASSERT_TRUE(clickAndWait(screen, "THINKING"));
+    ASSERT_EQ(messages.shown, QStringList{successText()});
+    EXPECT_EQ(resultTableProblems(db), QStringList());
+    EXPECT_EQ(control<QListWidget>(screen, "DIAGNOSIS_LIST")->count(), 0);
+    ASSERT_TRUE(clickAndWait(screen, "Command2"));
+    EXPECT_EQ(control<QTreeWidget>(screen, "TEACHER_ERROR_LIST")->topLevelItemCount(), 0);
+    EXPECT_EQ(storedErrors(), 0);
+    ASSERT_TRUE(clickAndWait(screen, "TAHSEEN"));
+    EXPECT_EQ(messages.shown.last(), NothingImproved);
     expectIdle(screen);
 }
 

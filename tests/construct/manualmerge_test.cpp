@@ -36,7 +36,7 @@ TEST(ManualMerge, EveryLessonByHandGivesTheManualTimetable)
     f.handLesson(g, 1, 1, t, Math, 13);
 
     ManualBoxes boxes;
-    ConstructionDriver driver(db, boxes);
+    ConstructionDriver driver(db, schoolWeek(), boxes);
     const RunResult r = driver.run();
     EXPECT_EQ(r.end, RunEnd::Success);
     EXPECT_EQ(r.tries, 1);
@@ -69,7 +69,7 @@ TEST(ManualMerge, ManualLessonComesBackOverAnActivity)
     f.handLesson(g, 1, 1, t1, Math, 1);
 
     ManualBoxes boxes;
-    ConstructionDriver driver(db, boxes);
+    ConstructionDriver driver(db, schoolWeek(), boxes);
     ASSERT_EQ(driver.run().end, RunEnd::Success);
     EXPECT_EQ(sectionFinalCell(db, 1, 1).toString(), cellCodeOfKind(Math, t1, 2));
     EXPECT_EQ(sectionFinalCell(db, 2, 1).toString(), cellCode(Drawing, -1));

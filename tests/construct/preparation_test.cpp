@@ -55,7 +55,7 @@ TEST(Preparation, ClassMaxInDayAndCourseInWeek)
         f.assign(t, g, 1, Math);
 
         RunModel m;
-        ASSERT_FALSE(loadRunModel(folder.main(), m, 5, 7).failed());
+        ASSERT_FALSE(loadRunModel(folder.main(), m, {5, 7}).failed());
         prepareRun(m);
         EXPECT_EQ(m.assignments[0].classMaxInDay, c.classMax) << c.what;
         EXPECT_EQ(m.assignments[0].courseInWeek, c.inWeek) << c.what;
@@ -82,7 +82,7 @@ TEST(Preparation, CountersResetAndVanishedAssignmentsDeleted)
     f.exec(QStringLiteral("DELETE FROM TEACHERS WHERE TEACHER_NO = ?"), {gone});
 
     RunModel m;
-    ASSERT_FALSE(loadRunModel(db, m, 5, 7).failed());
+    ASSERT_FALSE(loadRunModel(db, m, {5, 7}).failed());
     prepareRun(m);
     ASSERT_FALSE(writeRunModel(db, m).failed());
 

@@ -47,7 +47,7 @@ TEST(Rules, CourseConditionsAndTheCourseOverride)
     EXPECT_FALSE(Rules(m, o).canMove(CellValue::code(-1, m.courseIndex(Math)), 0, 11, 13, MoveMode::Place));
 }
 
-TEST(Rules, CanFixInDayCountsTheLessonKeyExactly)
+TEST(Rules, ADayIsFullForTheCourseAtOrAboveItsLimit)
 {
     struct Case {
         const char* what;
@@ -56,7 +56,9 @@ TEST(Rules, CanFixInDayCountsTheLessonKeyExactly)
         int limit;
         bool full;
     } cases[] = {
-        {"a pair against limit 1 is not reported full", {{1, '2'}, {1, '2'}}, 1, 1, false},
+        {"a pair against limit 1 is full", {{1, '2'}, {1, '2'}}, 1, 1, true},
+        {"three lessons against limit 2 are full", {{1, '1'}, {1, '2'}, {1, '2'}}, 1, 2, true},
+        {"one lesson against limit 2 is not", {{1, '1'}}, 1, 2, false},
         {"a pair against limit 2 is full", {{1, '2'}, {1, '2'}}, 1, 2, true},
         {"a pair period counts like a single lesson", {{1, '2'}}, 1, 1, true},
         {"the same course with another teacher does not count", {{2, '1'}}, 1, 1, false},

@@ -28,7 +28,7 @@ TEST(RunModel, WritesBackTheExactCellTexts)
     f.assign(t7, g, 12, QStringLiteral("علوم"));
 
     RunModel model;
-    ASSERT_FALSE(loadRunModel(db, model, 5, 7).failed());
+    ASSERT_FALSE(loadRunModel(db, model, {5, 7}).failed());
     prepareRun(model);
     ASSERT_EQ(model.sections.size(), 12u);
     const int a = 0;
@@ -65,7 +65,7 @@ TEST(RunModel, RemainingByNeedPutsTheLargestNeedFirstThenGradeSectionCourse)
     const int science1 = f.assign(t, g, 1, QStringLiteral("علوم"));
 
     RunModel model;
-    ASSERT_FALSE(loadRunModel(db, model, 5, 7).failed());
+    ASSERT_FALSE(loadRunModel(db, model, {5, 7}).failed());
     prepareRun(model);
     std::vector<int> ids;
     for (const RemainingEntry& e : model.remainingByNeed())

@@ -14,7 +14,7 @@ class StageRun : public RunObserver {
 public:
     explicit StageRun(Database& db)
     {
-        const DbError e = loadRunModel(db, model, programValues().schoolMaxDay, programValues().schoolMaxClass);
+        const DbError e = loadRunModel(db, model, schoolWeek());
         EXPECT_FALSE(e.failed()) << e.text.toStdString();
         prepareRun(model);
     }

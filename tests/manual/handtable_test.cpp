@@ -258,7 +258,7 @@ TEST(HandTableScreen, AConstructionWithTheManualTableKeepsItsLessons)
         d.press(15, Qt::LeftButton);
     }
     ManualBoxes boxes;
-    ConstructionDriver driver(s.db, boxes);
+    ConstructionDriver driver(s.db, schoolWeek(), boxes);
     ASSERT_EQ(driver.run().end, RunEnd::Success);
     EXPECT_EQ(sectionFinalCell(s.db, 1, 15).toString(), cellCodeOfKind(Math, 1, 2));
     EXPECT_EQ(teacherFinalCell(s.db, 1, 15).toString(), cellCodeOfKind(Math, 1, 2));

@@ -66,6 +66,61 @@ TEST(DataReports, ATeacherWithTwoAssignmentsGetsOneGroupWithItsSum)
     EXPECT_TRUE(pdfLines(pdf.text).contains(QStringLiteral("8"))) << pdf.text.toStdString();
 }
 
+// A grade of two sections with 5 + 2 periods a week: mathematics taught in
+// each section, an activity of 2 periods supervised by two teachers, and a
+// third teacher without any assignment.
+struct ReportSchool {
+    ReportSchool()
+    {
+        const int y = s.f.grade(QStringLiteral("الأول"), 2, 6);
+        const int ahmad = s.f.teacher(QStringLiteral("أحمد سالم"));
+        const int khalid = s.f.teacher(QStringLiteral("خالد فهد"));
+        s.f.teacher(QStringLiteral("سعيد ناصر"));
+        s.f.course(y, QStringLiteral("رياضيات"), 5);
+        s.f.course(y, QStringLiteral("نشاط رياضي"), 2, true);
+        s.f.assign(ahmad, y, 1, QStringLiteral("رياضيات"));
+        s.f.assign(khalid, y, 2, QStringLiteral("رياضيات"));
+        s.f.assign(ahmad, y, 0, QStringLiteral("نشاط رياضي"), true);
+        s.f.assign(khalid, y, 0, QStringLiteral("نشاط رياضي"), true);
+    }
+    SchoolFile s;
+};
+
+TEST(DataReports, EachSectionListsItsGradesActivitiesOnceAndAddsUpItsWeek)
+{
+    ReportSchool t;
+    const QString grade = QStringLiteral("الأول").left(4);   // the fixture's short name
+    const QString both = QStringLiteral("أحمد سالم، خالد فهد");
+    const QList<QVariantList> expected{
+        {grade + QStringLiteral(" / 1"), QStringLiteral("رياضيات"), 5, QStringLiteral("أحمد سالم")},
+        {grade + QStringLiteral(" / 1"), QStringLiteral("نشاط رياضي"), 2, both},
+        {grade + QStringLiteral(" / 2"), QStringLiteral("رياضيات"), 5, QStringLiteral("خالد فهد")},
+        {grade + QStringLiteral(" / 2"), QStringLiteral("نشاط رياضي"), 2, both},
+    };
+    EXPECT_EQ(rowsOf(t.s.db, QStringLiteral("SELECT Expr1, COURSE, COURSE_COUNT, TEACHER_NAME FROM FASEL_REPORT")),
+              expected);
+    PdfOutput pdf;
+    ASSERT_FALSE(showFaselReport().failed());
+    // Both sections total 7 under "الإجمالي"; no group of its own for the activity.
+    EXPECT_EQ(pdfLines(pdf.text).count(QStringLiteral("7")), 2) << pdf.text.toStdString();
+    EXPECT_EQ(pdfCount(pdf.text, QStringLiteral("الإجمالي")), 2) << pdf.text.toStdString();
+}
+
+TEST(DataReports, TeachersWithoutAssignmentsAreListedWithNothingTaken)
+{
+    ReportSchool t;
+    const QList<QVariantList> rows =
+        rowsOf(t.s.db, QStringLiteral("SELECT TEACHER_NAME FROM TEACHER_REPORT WHERE COURSE IS NULL"));
+    EXPECT_EQ(rows, (QList<QVariantList>{{QStringLiteral("سعيد ناصر")}}));
+    PdfOutput pdf;
+    ASSERT_FALSE(showTeacherReport().failed());
+    EXPECT_TRUE(pdfHas(pdf.text, QStringLiteral("سعيد ناصر"))) << pdf.text.toStdString();
+    EXPECT_EQ(pdfCount(pdf.text, QStringLiteral("النصاب المأخوذ فعليا")), 3) << pdf.text.toStdString();
+    // Ahmad and Khalid take 5 + 2 each, Saeed nothing.
+    EXPECT_EQ(pdfLines(pdf.text).count(QStringLiteral("7")), 2) << pdf.text.toStdString();
+    EXPECT_EQ(pdfLines(pdf.text).count(QStringLiteral("0")), 1) << pdf.text.toStdString();
+}
+
 }  // namespace
 
 namespace {

@@ -13,12 +13,18 @@ public:
     ~PdfOutput() override { setPrintOutput(nullptr); }
 
     void show(const Printable& job) override { write(job); }
-    void print(const Printable& job) override { write(job); }
+    int print(const Printable& job) override
+    {
+        write(job);
+        return pages;
+    }
 
     int jobs = 0;
     int pages = 0;
     QString text;
     QString lastTitle;
+    QString fileTitle;   // the title the PDF file carries
+    QString lastPath;    // the last file, kept as long as the output
 
 private:
     void write(const Printable& job);

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include "common/screendriver.h"
 #include "common/scriptedmessages.h"
 #include "pdfoutput.h"
+#include "print/ui/previewoutput.h"
 #include "shell/menuactions.h"
+#include "shell/ui/programprinter.h"
 
 namespace {
 
@@ -89,6 +92,30 @@ TEST(SheetScreens, PrintTheSheetInTilesAndKeepPageCountsAboveZero)
         d.click("FORM_1_UPDATE");
         EXPECT_EQ(pdf.pages, 6) << name;
     }
+}
+
+// The program's printer can't be opened (here a file in a folder that does
+// not exist): every sheet's "طباعة" says so instead of printing nothing.
+TEST(SheetScreens, PrintSaysSoWhenThePrinterCannotBeOpened)
+{
+    PrintScreenSchool t;
+    t.s.f.exec(QStringLiteral("INSERT INTO TEACHER_GROUP (TEACHER_GROUP_NO, TEACHER_GROUP_NAME, TEACHER_ORDER)"
+                              " VALUES (1, 'العلوم', 1)"));
+    t.s.f.exec(QStringLiteral("INSERT INTO TEACHERS (TEACHER_NO, TEACHER_NAME, TEACHER_GROUP_NO) VALUES (1, 'أحمد سالم', 1)"));
+    PreviewOutput preview;
+    setPrintOutput(&preview);
+    QPrinter& printer = programPrinter();
+    printer.setOutputFileName(t.s.folder.file(QStringLiteral("لا يوجد/ورقة.pdf")));
+    for (const char* name :
+         {"PRINT_Fasels_Table", "PRINT_Fasels_Table1", "PRINT_SCHOOL_TABLE", "PRINT_SCHOOL_TABLE_1", "CHECK_PRINT"}) {
+        ScriptedMessages msgs;
+        ScreenDriver d(name);
+        d.click("FORM_1_UPDATE");
+        EXPECT_EQ(msgs.shown, QStringList{noPrinterText()}) << name;
+    }
+    printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    setPrintOutput(nullptr);
 }
 
 TEST(SheetScreens, CheckPrintWithoutTeachersSaysSo)

@@ -75,6 +75,12 @@ TEST(ExchangeTargets, EachRuleGivesWayExactlyWhenItsBoxIsTicked)
          false},
         {"Math at its day maximum on B's day", View::Teacher, [](School& s) { s.f.put(1, 0, Math, 14); },
          "C_CAN_IN_DAY", false},
+        {"Math above its day maximum on B's day (a pair against 1)", View::Teacher,
+         [](School& s) {
+             s.f.put(1, 0, Math, 14, '2');
+             s.f.put(1, 0, Math, 15, '2');
+         },
+         "C_CAN_IN_DAY", false},
         {"teacher 1's day at its maximum", View::Class,
          [](School& s) {
              s.m->teachers[0].maxInDay = 2;

@@ -40,7 +40,7 @@ void StoredSchool::put(RunModel& m, int teacherNo, int section, const QString& c
 void StoredSchool::write(const std::function<void(RunModel&)>& plant)
 {
     RunModel m;
-    ASSERT_FALSE(loadRunModel(db, m, 5, 7).failed());
+    ASSERT_FALSE(loadRunModel(db, m, {5, 7}).failed());
     prepareRun(m);
     for (Assignment& a : m.assignments)
         a.classMaxInDay = 1;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/resultrows.h"
+#include "common/schoolfixture.h"
 #include "common/screendriver.h"
 #include "common/scriptedmessages.h"
 #include "shell/ui/keyedlist.h"
+#include "core/cellcode.h"
+#include "shell/handtables.h"
 #include "store/schema.h"
 
 namespace {
@@ -129,6 +133,58 @@ TEST(TeachersForm, EditingFollowsIntoTheResultsAndDeletingTakesTheAssignments)
     EXPECT_EQ(valueOf(db, QStringLiteral("SELECT count(*) FROM TEACHER_FINAL")).toInt(), 2);
     EXPECT_EQ(d.get<QLabel>("T_COUNT")->text(), QStringLiteral("1"));
     EXPECT_TRUE(d.text("TEACHER_ALL").isEmpty());
+}
+
+// Deleting a teacher asks first; on OK everything that names him goes with
+// him in one transaction: his assignments, his row and lessons in the manual
+// timetable, his standby duties. The results keep his row until the next
+// construction; the other teacher keeps all of his.
+TEST(TeachersForm, DeletingATeacherTakesEverythingThatNamesHim)
+{
+    SchoolFile s;
+    Database& db = s.db;
+    seedGroups(db);
+    const int grade = s.f.grade(QStringLiteral("الأول"), 2, 7);
+    s.f.course(grade, QStringLiteral("علوم"), 4);
+    const int salem = s.f.teacher(QStringLiteral("سالم"));
+    const int khaled = s.f.teacher(QStringLiteral("خالد"));
+    s.f.assign(salem, grade, 1, QStringLiteral("علوم"));
+    s.f.assign(khaled, grade, 2, QStringLiteral("علوم"));
+    ASSERT_FALSE(HandTables::newEmptyHandTable(db).failed());
+    s.f.handLesson(grade, 1, 1, salem, QStringLiteral("علوم"), 3);
+    s.f.handLesson(grade, 2, 2, khaled, QStringLiteral("علوم"), 3);
+    ResultRows rows(db);
+    rows.teacher(salem, QStringLiteral("سالم"), QStringLiteral("سالم"));
+    rows.roster(1);
+    rows.rosterCell(1, 4, cellCode(QStringLiteral("سالم"), salem));
+    rows.rosterCell(1, 5, cellCode(QStringLiteral("خالد"), khaled));
+    // Who is left in TEACHERS, TEACHER_COURSE and TEACHER_FINAL_HAND, the manual
+    // lessons and duties left, the rows of TEACHER_FINAL.
+    const auto left = [&db] {
+        const QString numbers = QStringLiteral("(SELECT group_concat(TEACHER_NO) FROM"
+                                               " (SELECT TEACHER_NO FROM %1 ORDER BY 1))");
+        return rowsOf(db, QStringLiteral("SELECT %1, %2, %3, (SELECT count(TE_3) FROM FASEL_FINAL_HAND),"
+                                         " (SELECT count(TE_4) + count(TE_5) FROM WAIT_TABLE),"
+                                         " (SELECT count(*) FROM TEACHER_FINAL)")
+                              .arg(numbers.arg(QLatin1String("TEACHERS")), numbers.arg(QLatin1String("TEACHER_COURSE")),
+                                   numbers.arg(QLatin1String("TEACHER_FINAL_HAND"))));
+    };
+    const QList<QVariantList> before = left();
+    const QString both = QStringLiteral("1,2");
+    ASSERT_EQ(before, (QList<QVariantList>{{both, both, both, 2, 2, 1}}));
+
+    ScriptedMessages messages;
+    messages.answer({Messages::Cancel, Messages::Ok});
+    ScreenDriver d("TEACHERS");
+    d.click("OPERATION_2");
+    KeyedList* list = d.get<KeyedList>("TEACHER_LIST");
+    list->selectRow(list->rowOfKey(salem));
+    d.click("SAVE");   // Cancel: nothing goes
+    EXPECT_EQ(left(), before);
+    d.click("SAVE");
+    EXPECT_EQ(messages.questions.size(), 2);
+    EXPECT_EQ(left(), (QList<QVariantList>{{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2"), 1, 1, 1}}));
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 }  // namespace

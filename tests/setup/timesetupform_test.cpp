@@ -72,7 +72,7 @@ TEST(TimeSetupForm, AnEmptyTableOffersALineAndClosingSetsTheBell)
     TestDataFolder folder;
     ScriptedMessages messages;
     setBellClock(QTime(8, 0));
-    programValues().bellPending = false;
+    bellState().bellPending = false;
     QTimer timer1;
     setBellTimer(&timer1);
     {
@@ -97,9 +97,9 @@ TEST(TimeSetupForm, AnEmptyTableOffersALineAndClosingSetsTheBell)
     EXPECT_EQ(bells(folder.main()), (QList<QVariantList>{{QStringLiteral("09:15:00"), QStringLiteral("الحصة الثالثة")}}));
     EXPECT_EQ(valueOf(folder.main(), QStringLiteral("SELECT TIMER_RING FROM INITIAL_SCHOOL_VALUE")).toInt(), 0);
     EXPECT_EQ(programValues().timerRing, 0);
-    EXPECT_TRUE(programValues().bellPending);
-    EXPECT_EQ(programValues().nextBellTime, QTime(9, 15));
-    EXPECT_EQ(programValues().nextBellText, QStringLiteral("الحصة الثالثة"));
+    EXPECT_TRUE(bellState().bellPending);
+    EXPECT_EQ(bellState().nextBellTime, QTime(9, 15));
+    EXPECT_EQ(bellState().nextBellText, QStringLiteral("الحصة الثالثة"));
 }
 
 TEST(TimeSetupForm, DeletingAndReorderingWorkOnTheStoredRows)

@@ -64,9 +64,9 @@ TEST_F(BellTest, TheNextBellIsFoundFromTheTimeTheWindowClosed)
             setBellClock(at(closes));
         });
         ASSERT_FALSE(watch.start().failed());
-        EXPECT_EQ(programValues().bellPending, c.pending) << c.start;
+        EXPECT_EQ(bellState().bellPending, c.pending) << c.start;
         if (c.pending) {
-            EXPECT_EQ(programValues().nextBellText, QStringLiteral("الحصة الأولى"));
+            EXPECT_EQ(bellState().nextBellText, QStringLiteral("الحصة الأولى"));
         }
         for (const Step& s : c.steps) {
             const int before = rung;
@@ -74,11 +74,11 @@ TEST_F(BellTest, TheNextBellIsFoundFromTheTimeTheWindowClosed)
             setBellClock(at(s.tick));
             EXPECT_EQ(watch.tick(), s.rings) << s.tick;
             EXPECT_EQ(rung - before, s.rings ? 1 : 0) << s.tick;
-            EXPECT_EQ(programValues().bellPending, s.pending) << s.tick;
+            EXPECT_EQ(bellState().bellPending, s.pending) << s.tick;
             if (s.pending) {
-                EXPECT_EQ(programValues().nextBellTime, at(s.next)) << s.tick;
+                EXPECT_EQ(bellState().nextBellTime, at(s.next)) << s.tick;
                 if (QLatin1String(s.next) == QLatin1String("09:00:00")) {
-                    EXPECT_TRUE(programValues().nextBellText.isEmpty());
+                    EXPECT_TRUE(bellState().nextBellText.isEmpty());
                 }
             }
         }

@@ -1,4 +1,9 @@
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,6 +12,7 @@
 #include "common/datafolder.h"
 #include "common/scriptedmessages.h"
 #include "shell/ui/mainwindow.h"
+#include "shell/ui/messageboxes.h"
 #include "shell/ui/screenregistry.h"
 #include "store/datafiles.h"
 
@@ -100,6 +106,45 @@ TEST_F(MenuActionTest, DeleteAllAsksTwiceAndKeepsGradesCoursesAndSettings)
         EXPECT_EQ(after[QStringLiteral("IN_SCHOOL")], 0);
     }
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The real boxes: Enter on either question answers "الغاء", so nothing is
+// deleted unless "موافق" is chosen twice on purpose.
+TEST_F(MenuActionTest, DeleteAllQuestionsTakeCancelAsTheirDefault)
+{
+    MessageBoxes boxes;
+    setMessages(&boxes);
+    struct Case {
+        int okClicks;   // questions answered "موافق" before Enter is pressed
+        int boxes;
+    } cases[] = {{0, 1}, {1, 2}};
+    for (const Case& c : cases) {
+        QStringList defaults;
+        int seen = 0;
+        QTimer answerer;
+        answerer.setInterval(5);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            defaults << (box->defaultButton() ? box->defaultButton()->text() : QString());
+            if (seen++ < c.okClicks) {
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+        });
+        answerer.start();
+        const QMap<QString, int> before = counts();
+        choose("DEL_ALL");
+        answerer.stop();
+        EXPECT_EQ(seen, c.boxes) << c.okClicks;
+        EXPECT_EQ(defaults, QStringList(c.boxes, QStringLiteral("الغاء"))) << c.okClicks;
+        EXPECT_EQ(counts(), before) << c.okClicks;
+    }
+    setMessages(&messages);
 }
 
 TEST_F(MenuActionTest, DeleteResultsKeepsTheManualTimetable)

@@ -240,7 +240,7 @@ TEST(Schema, ActivityRowsOfAnEarlierFileTakeTheirCoursesCount)
         const int id = s.f.assign(t, grade, r.fasel, QString::fromUtf8(r.course), r.activity);
         s.f.exec(QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = ? WHERE ID = ?"), {r.stored, id});
     }
-    s.f.exec(QStringLiteral("PRAGMA user_version = 2"));
+    s.f.exec(QStringLiteral("PRAGMA user_version = %1").arg(Schema::Version - 1));
     s.db.close();
 
     Database db;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "assign/ui/gradechoice.h"
+#include "core/messages.h"
 #include "shell/ui/countgrid.h"
 #include "shell/ui/countgridmode.h"
 #include "shell/ui/keyedlist.h"
@@ -77,6 +78,7 @@ ClassMainSpe::ClassMainSpe(QWidget* parent)
         listGradesInSchool(m_db, m_grades);
     m_grades->setCurrentIndex(-1);
     connect(m_grades, &QComboBox::currentIndexChanged, this, &ClassMainSpe::gradeChosen);
+    showTables(StoredTable::YEARS | StoredTable::COURSE_IN_SCHOOL | StoredTable::INITIAL_SCHOOL_VALUE);
     setChanged(false);
     fixSize();
     exitButton()->setFocus();
@@ -92,9 +94,40 @@ void ClassMainSpe::gradeChosen()
     setChanged(false);
 }
 
+bool ClassMainSpe::editsOutdated()
+{
+    if (!m_shownYear)
+        return false;
+    QList<GradeCourse> stored;
+    if (DbError e = m_store.gradeCourses(*m_shownYear, stored); e)
+        return true;
+    return stored != m_shownCourses;
+}
+
+void ClassMainSpe::refresh()
+{
+    if (!refillGradesInSchool(m_db, m_grades)) {
+        // The grade shown has left the school.
+        setChanged(false);
+        showGrade();
+        return;
+    }
+    if (!isChanged()) {
+        showGrade();
+        return;
+    }
+    // Edits the change did not touch stay; only the section's periods follow.
+    if (m_shownYear) {
+        int periods = 0;
+        if (!m_store.weekPeriods(*m_shownYear, programValues().schoolMaxDay, periods))
+            m_faselAll->setText(QString::number(periods));
+    }
+}
+
 void ClassMainSpe::showGrade()
 {
     m_shownYear = KeyedList::selectedKey(m_grades);
+    m_shownCourses.clear();
     m_grid->setRowCount(0);
     m_faselAll->clear();
     m_courseAll->clear();
@@ -111,6 +144,7 @@ void ClassMainSpe::showGrade()
         return;
     }
     m_faselAll->setText(QString::number(periods));
+    m_shownCourses = courses;
     int total = 0;
     m_grid->setRowCount(int(courses.size()));
     for (int r = 0; r < courses.size(); ++r) {
@@ -153,9 +187,12 @@ bool ClassMainSpe::save()
         c.togetherNumber = m_grid->cellNumber(r, PairedPeriods);
         courses << c;
     }
-    if (DbError e = m_store.saveCourses(*m_shownYear, courses); e) {
+    int gone = 0;
+    if (DbError e = m_store.saveCourses(*m_shownYear, courses, gone); e) {
         reportUnexpected(e);
         return false;
     }
+    if (gone > 0)
+        inform(rowGoneText());
     return true;
 }

@@ -34,6 +34,8 @@ public:
 
 protected:
     bool saveChanges() override { return save(); }
+    bool editsOutdated() override;
+    void refresh() override;
 
 private:
     void gradeChosen();
@@ -48,4 +50,5 @@ private:
     QLabel* m_faselAll = nullptr;
     QLabel* m_courseAll = nullptr;
     std::optional<qint64> m_shownYear;
+    QList<GradeCourse> m_shownCourses;  // the stored rows the grid started from
 };

@@ -53,23 +53,87 @@ ClassPutChoice::ClassPutChoice(QWidget* parent)
     layout->addLayout(middle);
     layout->addLayout(buttons);
 
-    // WRITE_GRID_DATA: one row per school day under its name.
-    const int maxDay = programValues().schoolMaxDay;
     m_grid->setColumns({CountGrid::Column::fixed()});
     m_grid->setHorizontalHeaderLabels({QString()});
-    m_grid->setColumnWidthTwips(0, 1200);
-    m_grid->setRowCount(maxDay);
-    for (int k = 1; k <= maxDay; ++k)
-        m_grid->setCellText(k - 1, 0, dayNameOfNumber(k));
-    m_grid->showRows(maxDay);  // every day of the week at once
+    writeDayRows();
 
     if (openMain(m_db))
         listGradesInSchool(m_db, m_grades);
     m_grades->setCurrentIndex(-1);
     connect(m_grades, &QComboBox::currentIndexChanged, this, &ClassPutChoice::gradeChosen);
+    showTables(StoredTable::YEARS | StoredTable::COURSE_IN_SCHOOL | StoredTable::INITIAL_SCHOOL_VALUE);
     setChanged(false);
     fixSize();
     exitButton()->setFocus();
+}
+
+void ClassPutChoice::writeDayRows()
+{
+    const int maxDay = programValues().schoolMaxDay;
+    m_grid->setColumnWidthTwips(0, 1200);
+    m_grid->setRowCount(maxDay);
+    for (int k = 1; k <= maxDay; ++k)
+        m_grid->setCellText(k - 1, 0, dayNameOfNumber(k));
+    m_grid->showRows(maxDay);  // every day of the week at once
+}
+
+QList<int> ClassPutChoice::shownSlots() const
+{
+    QList<int> codes;
+    for (int d = 0; d < m_grid->rowCount() && d < int(m_days.size()); ++d) {
+        for (int p = 1; p <= m_days[d] && p < m_grid->columnCount(); ++p)
+            codes << slotOf(d, p);
+    }
+    return codes;
+}
+
+bool ClassPutChoice::editsOutdated()
+{
+    if (!m_shownYear || !m_shownCourse)
+        return false;
+    std::array<int, 6> days{};
+    SlotFlags marks{};
+    bool found = false;
+    if (m_marks.gradeDays(*m_shownYear, days) || m_marks.courseMarks(*m_shownYear, *m_shownCourse, marks, found))
+        return true;
+    if (!found || days != m_days || m_grid->rowCount() != programValues().schoolMaxDay)
+        return true;
+    for (int slot : shownSlots()) {
+        if (marks[slot] != m_shownMarks[slot])
+            return true;
+    }
+    return false;
+}
+
+// The grades, the courses and the week as they are now; the chosen grade
+// and course stay while they are there. Edits the change did not touch stay.
+void ClassPutChoice::refresh()
+{
+    if (!refillGradesInSchool(m_db, m_grades)) {
+        setChanged(false);
+        gradeChosen();
+        return;
+    }
+    if (!m_shownYear)
+        return;
+    QList<GradeCourse> courses;
+    if (DbError e = m_courses.gradeCourses(*m_shownYear, courses); e) {
+        reportUnexpected(e);
+        return;
+    }
+    QList<KeyedList::Item> items;
+    for (const GradeCourse& c : courses)
+        items << KeyedList::Item{c.courseNo, c.name};
+    if (!m_courseList->refill(items))
+        m_shownCourse.reset();
+    if (isChanged() && m_shownCourse)
+        return;
+    setChanged(false);
+    writeDayRows();
+    m_grid->setColumns({CountGrid::Column::fixed()});
+    m_grid->hide();
+    if (!courses.isEmpty() && makeTableGrid(true))
+        showCourse();
 }
 
 void ClassPutChoice::gradeChosen()
@@ -104,18 +168,19 @@ void ClassPutChoice::gradeChosen()
     makeTableGrid();
 }
 
-bool ClassPutChoice::makeTableGrid()
+bool ClassPutChoice::makeTableGrid(bool quiet)
 {
     if (DbError e = m_marks.gradeDays(*m_shownYear, m_days); e) {
         reportUnexpected(e);
         return false;
     }
-    const int maxDay = programValues().schoolMaxDay;
+    const int maxDay = m_grid->rowCount();
     int pMax = 0;
     for (int d = 0; d < maxDay; ++d)
         pMax = std::max(pMax, m_days[d]);
     if (pMax == 0) {
-        inform(QStringLiteral("لا توجد أي حصص مدخلة لهذه السنة"));
+        if (!quiet)
+            inform(QStringLiteral("لا توجد أي حصص مدخلة لهذه السنة"));
         return false;
     }
     QList<CountGrid::Column> columns{CountGrid::Column::fixed()};
@@ -156,11 +221,9 @@ void ClassPutChoice::showCourse()
         reportUnexpected(e);
         return;
     }
-    const int maxDay = programValues().schoolMaxDay;
-    for (int d = 0; d < maxDay; ++d) {
-        for (int p = 1; p <= m_days[d] && p < m_grid->columnCount(); ++p)
-            m_grid->setCellText(d, p, marks[slotOf(d, p)] ? YesText : NoText);
-    }
+    m_shownMarks = marks;
+    for (int slot : shownSlots())
+        m_grid->setCellText(dayOfSlot(slot), periodOfSlot(slot), marks[slot] ? YesText : NoText);
 }
 
 bool ClassPutChoice::save()
@@ -170,16 +233,12 @@ bool ClassPutChoice::save()
     setChanged(false);
     if (!m_shownYear || !m_shownCourse)
         return true;
+    // Exactly the cells shown are written: a day the grid has no row for
+    // keeps what is stored.
     SlotFlags marks{};
-    QList<int> codes;
-    const int maxDay = programValues().schoolMaxDay;
-    for (int d = 0; d < maxDay; ++d) {
-        for (int p = 1; p <= m_days[d] && p < m_grid->columnCount(); ++p) {
-            const int slot = slotOf(d, p);
-            codes << slot;
-            marks[slot] = m_grid->cellText(d, p) == YesText;
-        }
-    }
+    const QList<int> codes = shownSlots();
+    for (int slot : codes)
+        marks[slot] = m_grid->cellText(dayOfSlot(slot), periodOfSlot(slot)) == YesText;
     if (DbError e = m_marks.saveCourseMarks(*m_shownYear, *m_shownCourse, codes, marks); e) {
         reportUnexpected(e);
         return false;

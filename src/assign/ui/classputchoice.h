@@ -27,13 +27,19 @@ public:
 
 protected:
     bool saveChanges() override { return save(); }
+    bool editsOutdated() override;
+    void refresh() override;
 
 private:
     void gradeChosen();
     void courseChosen();
+    // WRITE_GRID_DATA: a row per school day of the week as it is now.
+    void writeDayRows();
     // Lays the grid out for the grade; false when the grade has no periods.
-    bool makeTableGrid();
+    bool makeTableGrid(bool quiet = false);
     void showCourse();
+    // The slots the grid shows for the grade: its periods on the days shown.
+    QList<int> shownSlots() const;
 
     Database m_db;
     GradeCourseStore m_courses{m_db};
@@ -44,4 +50,5 @@ private:
     std::optional<qint64> m_shownYear;
     std::optional<qint64> m_shownCourse;  // the course whose marks the grid shows
     std::array<int, 6> m_days{};
+    SlotFlags m_shownMarks{};  // the stored marks the grid started from
 };

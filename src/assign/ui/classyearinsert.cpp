@@ -53,22 +53,38 @@ ClassYearInsert::ClassYearInsert(QWidget* parent)
     }
     m_grades->setCurrentIndex(-1);
     connect(m_grades, &QComboBox::currentIndexChanged, this, &ClassYearInsert::showGrade);
+    showTables(StoredTable::YEARS | StoredTable::COURSE | StoredTable::COURSE_IN_SCHOOL);
     fixSize();
+}
+
+void ClassYearInsert::refresh()
+{
+    refillGradesInSchool(m_db, m_grades);
+    QList<KeyedName> courses;
+    if (DbError e = m_store.allCourses(courses); e)
+        reportUnexpected(e);
+    m_courses->refill(keyedItems(courses));
+    fillGradeCourses();
 }
 
 void ClassYearInsert::showGrade()
 {
     m_gradeCourses->clear();
-    const std::optional<qint64> year = KeyedList::selectedKey(m_grades);
-    if (!year)
-        return;
-    QList<GradeCourse> courses;
-    if (DbError e = m_store.gradeCourses(*year, courses); e) {
-        reportUnexpected(e);
-        return;
+    fillGradeCourses();
+}
+
+void ClassYearInsert::fillGradeCourses()
+{
+    // The grade's courses, keeping the chosen one while it is there.
+    QList<KeyedList::Item> items;
+    if (const std::optional<qint64> year = KeyedList::selectedKey(m_grades)) {
+        QList<GradeCourse> courses;
+        if (DbError e = m_store.gradeCourses(*year, courses); e)
+            reportUnexpected(e);
+        for (const GradeCourse& c : courses)
+            items << KeyedList::Item{c.courseNo, c.name};
     }
-    for (const GradeCourse& c : courses)
-        m_gradeCourses->addKeyed(c.name, c.courseNo);
+    m_gradeCourses->refill(items);
 }
 
 void ClassYearInsert::send()

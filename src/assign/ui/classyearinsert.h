@@ -16,8 +16,12 @@ public:
     void send();      // "<--"
     void takeBack();  // "-->"
 
+protected:
+    void refresh() override;
+
 private:
     void showGrade();
+    void fillGradeCourses();
 
     Database m_db;
     GradeCourseStore m_store{m_db};

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/gradechoice.h"
 #include "core/messages.h"
 #include "shell/ui/countgrid.h"
 #include "shell/ui/keyedlist.h"
@@ -109,6 +110,20 @@ void CourseTeacherInsert::load()
         reportUnexpected(e);
         return;
     }
+    m_teachers->setCurrentIndex(-1);
+    showStored();
+    connect(m_teachers, &QComboBox::currentIndexChanged, this, &CourseTeacherInsert::teacherChosen);
+    showTables(StoredTable::YEARS | StoredTable::COURSE_IN_SCHOOL | StoredTable::TEACHERS
+               | StoredTable::TEACHER_COURSE);
+}
+
+void CourseTeacherInsert::refresh()
+{
+    showStored();
+}
+
+void CourseTeacherInsert::showStored()
+{
     if (DbError e = m_store.buildGrid(m_work); e) {
         reportUnexpected(e);
         return;
@@ -117,11 +132,8 @@ void CourseTeacherInsert::load()
     QList<KeyedName> teachers;
     if (DbError e = m_store.teachers(teachers); e)
         reportUnexpected(e);
-    for (const KeyedName& t : teachers)
-        KeyedList::addKeyed(m_teachers, t.name, t.key);
-    m_teachers->setCurrentIndex(-1);
-    connect(m_teachers, &QComboBox::currentIndexChanged, this, &CourseTeacherInsert::teacherChosen);
-    showLines();
+    KeyedList::refill(m_teachers, keyedItems(teachers));
+    teacherChosen();
 }
 
 void CourseTeacherInsert::showWork()
@@ -238,7 +250,10 @@ void CourseTeacherInsert::assignCell(int row, int col)
         return;
     }
     if (DbError e = m_store.assign(*m_teacher, line.yearNo, line.section, course, line.count, line.id); e) {
+        // Work or teacher gone: the grid shows what is stored now.
         reportUnexpected(e);
+        if (e.number == EngineError::RowGone)
+            showStored();
         return;
     }
     m_lines << line;
@@ -267,6 +282,9 @@ void CourseTeacherInsert::takeBackLine(int row)
     m_teacherGrid->removeRow(row);
     for (int r = row; r < m_lines.size(); ++r)
         m_teacherGrid->setCellText(r, LineNo, QString::number(r + 1));
-    if (DbError e = m_store.takeBack(line.id); e)
+    if (DbError e = m_store.takeBack(line.id); e) {
         reportUnexpected(e);
+        if (e.number == EngineError::RowGone)
+            showStored();
+    }
 }

@@ -28,8 +28,14 @@ public:
     void assignCell(int row, int col);  // a double-click on the main grid
     void takeBackLine(int row);         // a double-click on the teacher's grid
 
+protected:
+    void refresh() override;
+
 private:
     void load();
+    // The work without a teacher and the teachers as stored now; the chosen
+    // teacher stays chosen while he is there.
+    void showStored();
     void showWork();
     void teacherChosen();
     void showLines();

@@ -60,7 +60,30 @@ NasatTeacherInsert::NasatTeacherInsert(QWidget* parent)
     m_grades->setCurrentIndex(-1);
     connect(m_grades, &QComboBox::currentIndexChanged, this, &NasatTeacherInsert::gradeChosen);
     connect(m_activities, &QComboBox::currentIndexChanged, this, &NasatTeacherInsert::activityChosen);
+    showTables(StoredTable::YEARS | StoredTable::COURSE_IN_SCHOOL | StoredTable::TEACHERS
+               | StoredTable::TEACHER_COURSE);
     fixSize();
+}
+
+// Every list as stored now; the chosen grade, activity and teachers stay
+// chosen while they are there.
+void NasatTeacherInsert::refresh()
+{
+    refillGradesInSchool(m_db, m_grades);
+    QList<KeyedName> activities;
+    if (const std::optional<qint64> year = KeyedList::selectedKey(m_grades)) {
+        if (DbError e = m_store.activities(*year, activities); e)
+            reportUnexpected(e);
+    }
+    KeyedList::refill(m_activities, keyedItems(activities));
+    QList<KeyedName> teachers;
+    if (DbError e = m_store.teachers(teachers); e)
+        reportUnexpected(e);
+    m_teachers->refill(keyedItems(teachers));
+    const std::optional<qint64> chosen = m_activityTeachers->selectedKey();
+    activityChosen();
+    if (chosen && m_activityTeachers->rowOfKey(*chosen) >= 0)
+        m_activityTeachers->selectRow(m_activityTeachers->rowOfKey(*chosen));
 }
 
 void NasatTeacherInsert::gradeChosen()
@@ -108,6 +131,8 @@ void NasatTeacherInsert::send()
     bool added = false;
     if (DbError e = m_store.addTeacher(*year, *teacher, m_activities->currentText(), added); e) {
         reportUnexpected(e);
+        if (e.number == EngineError::RowGone)
+            refresh();
         return;
     }
     if (added)
@@ -122,6 +147,8 @@ void NasatTeacherInsert::takeBack()
         return;
     if (DbError e = m_store.removeTeacher(*year, *teacher, m_activities->currentText()); e) {
         reportUnexpected(e);
+        if (e.number == EngineError::RowGone)
+            refresh();
         return;
     }
     m_activityTeachers->removeRow(m_activityTeachers->currentRow());

@@ -16,6 +16,9 @@ public:
     void send();      // "<--"
     void takeBack();  // "-->"
 
+protected:
+    void refresh() override;
+
 private:
     void gradeChosen();
     void activityChosen();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assign/ui/gradechoice.h"
 #include "assign/ui/transferlists.h"
 #include "core/messages.h"
 #include "shell/ui/keyedlist.h"
@@ -46,18 +47,22 @@ PutSchoolYear::PutSchoolYear(QWidget* parent)
     layout->addLayout(exitRow);
 
     if (openMain(m_db)) {
-        QList<KeyedName> all;
-        QList<KeyedName> inSchool;
-        if (DbError e = m_store.allGrades(all); e)
-            reportUnexpected(e);
-        else if (DbError e2 = m_store.gradesInSchool(inSchool); e2)
-            reportUnexpected(e2);
-        for (const KeyedName& g : all)
-            m_available->addKeyed(g.name, g.key);
-        for (const KeyedName& g : inSchool)
-            m_chosen->addKeyed(g.name, g.key);
+        refresh();
+        showTables(StoredTable::YEARS);
     }
     fixSize();
+}
+
+void PutSchoolYear::refresh()
+{
+    QList<KeyedName> all;
+    QList<KeyedName> inSchool;
+    if (DbError e = m_store.allGrades(all); e)
+        reportUnexpected(e);
+    else if (DbError e2 = m_store.gradesInSchool(inSchool); e2)
+        reportUnexpected(e2);
+    m_available->refill(keyedItems(all));
+    m_chosen->refill(keyedItems(inSchool));
 }
 
 void PutSchoolYear::send()

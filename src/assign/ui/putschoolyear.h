@@ -16,6 +16,9 @@ public:
     void send();      // "<--"
     void takeBack();  // "-->"
 
+protected:
+    void refresh() override;
+
 private:
     Database m_db;
     SchoolGradeStore m_store{m_db};

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/messages.h"
 #include "shell/ui/countgrid.h"
 #include "shell/ui/countgridmode.h"
 #include "shell/ui/yesnotext.h"
@@ -60,14 +61,48 @@ RestForm::RestForm(QWidget* parent)
 
     // The buttons stand whatever the grid holds: a school without grades
     // still has a screen that can be left.
-    QList<GradeSections> rows;
     if (openMain(m_db)) {
-        if (DbError e = m_store.sections(rows); e)
-            reportUnexpected(e);
+        showGrades();
+        showTables(StoredTable::YEARS);
     }
+    setChanged(false);
+    fixSize();
+    exitButton()->setFocus();
+}
+
+QList<StoredGrade> RestForm::storedRows()
+{
+    QList<StoredGrade> rows;
+    if (DbError e = m_store.sections(rows); e)
+        reportUnexpected(e);
+    return rows;
+}
+
+bool RestForm::editsOutdated()
+{
+    // Only what the grid shows counts: the grades and their sections and breaks.
+    const auto shown = [](const QList<StoredGrade>& rows) {
+        QList<QVariantList> out;
+        for (const StoredGrade& g : rows)
+            out << QVariantList{g.yearNo, g.name, g.sections, g.rest1, g.class1, g.rest2, g.class2};
+        return out;
+    };
+    return shown(storedRows()) != shown(m_shown);
+}
+
+void RestForm::refresh()
+{
+    if (!isChanged())
+        showGrades();
+}
+
+void RestForm::showGrades()
+{
+    const QList<StoredGrade> rows = storedRows();
+    m_shown = rows;
     m_grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        const GradeSections& g = rows[r];
+        const StoredGrade& g = rows[r];
         m_grid->setRowKey(r, g.yearNo);
         m_grid->setCellText(r, Name, g.name);
         m_grid->setCellText(r, Sections, QString::number(g.sections));
@@ -76,9 +111,6 @@ RestForm::RestForm(QWidget* parent)
         m_grid->setCellText(r, Rest2, g.rest2 ? YesText : NoText);
         m_grid->setCellText(r, Class2, QString::number(g.class2));
     }
-    setChanged(false);
-    fixSize();
-    exitButton()->setFocus();
 }
 
 void RestForm::cellEdited(int row, int col)
@@ -93,9 +125,9 @@ void RestForm::cellEdited(int row, int col)
 
 bool RestForm::save()
 {
-    QList<GradeSections> rows;
+    QList<StoredGrade> rows;
     for (int r = 0; r < m_grid->rowCount(); ++r) {
-        GradeSections g;
+        StoredGrade g;
         g.yearNo = m_grid->rowKey(r);
         g.sections = m_grid->cellNumber(r, Sections);
         g.rest1 = m_grid->cellText(r, Rest1) != NoText;
@@ -104,10 +136,13 @@ bool RestForm::save()
         g.class2 = m_grid->cellNumber(r, Class2);
         rows << g;
     }
-    if (DbError e = m_store.saveSections(rows); e) {
+    int gone = 0;
+    if (DbError e = m_store.saveSections(rows, gone); e) {
         reportUnexpected(e);
         return false;
     }
     setChanged(false);
+    if (gone > 0)
+        inform(rowGoneText());
     return true;
 }

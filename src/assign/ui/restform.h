@@ -22,12 +22,19 @@ public:
 
 protected:
     bool saveChanges() override { return save(); }
+    bool editsOutdated() override;
+    void refresh() override;
 
 private:
     void cellEdited(int row, int col);
+    // The grid from the grades in the school as stored now.
+    void showGrades();
+    // The sections and breaks of the grades in the school, as stored now.
+    QList<StoredGrade> storedRows();
 
     Database m_db;
     SchoolGradeStore m_store{m_db};
     CountGrid* m_grid = nullptr;
     CountGridMode* m_mode = nullptr;
+    QList<StoredGrade> m_shown;  // the stored rows the grid started from
 };

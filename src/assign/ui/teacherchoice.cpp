@@ -28,6 +28,33 @@ TeacherChoice::TeacherChoice(QWidget* parent)
     makeExitButton();
     connect(m_grid, &CountGrid::edited, this, [this] { setChanged(); });
 
+    layOutWeek();
+
+    auto* teacherRow = new QHBoxLayout;
+    teacherRow->addWidget(new QLabel(QStringLiteral("اسم المدرس المطلوب"), this));
+    teacherRow->addWidget(m_teachers, 1);
+    teacherRow->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(exitButton());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(teacherRow);
+    layout->addWidget(m_grid);
+    layout->addLayout(buttons);
+
+    if (openMain(m_db))
+        fillTeachers();
+    m_teachers->setCurrentIndex(-1);
+    connect(m_teachers, &QComboBox::currentIndexChanged, this, &TeacherChoice::teacherChosen);
+    showTables(StoredTable::TEACHERS | StoredTable::INITIAL_SCHOOL_VALUE);
+    setChanged(false);
+    fixSize();
+    exitButton()->setFocus();
+}
+
+void TeacherChoice::layOutWeek()
+{
     // WRITE_GRID_D: day rows under period columns.
     const int maxDay = programValues().schoolMaxDay;
     const int maxClass = programValues().schoolMaxClass;
@@ -46,32 +73,50 @@ TeacherChoice::TeacherChoice(QWidget* parent)
     for (int k = 1; k <= maxDay; ++k)
         m_grid->setCellText(k - 1, 0, dayNameOfNumber(k));
     m_grid->showRows(maxDay);  // every day of the week at once
+}
 
-    auto* teacherRow = new QHBoxLayout;
-    teacherRow->addWidget(new QLabel(QStringLiteral("اسم المدرس المطلوب"), this));
-    teacherRow->addWidget(m_teachers, 1);
-    teacherRow->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(exitButton());
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(teacherRow);
-    layout->addWidget(m_grid);
-    layout->addLayout(buttons);
+void TeacherChoice::fillTeachers()
+{
+    QList<KeyedName> teachers;
+    if (DbError e = ActivityStore(m_db).teachers(teachers); e)
+        reportUnexpected(e);
+    QList<KeyedList::Item> items;
+    for (const KeyedName& t : teachers)
+        items << KeyedList::Item{t.key, t.name};
+    if (!KeyedList::refill(m_teachers, items))
+        m_shownTeacher.reset();
+}
 
-    if (openMain(m_db)) {
-        QList<KeyedName> teachers;
-        if (DbError e = ActivityStore(m_db).teachers(teachers); e)
-            reportUnexpected(e);
-        for (const KeyedName& t : teachers)
-            KeyedList::addKeyed(m_teachers, t.name, t.key);
+bool TeacherChoice::editsOutdated()
+{
+    if (!m_shownTeacher)
+        return false;
+    SlotFlags marks{};
+    bool found = false;
+    if (m_marks.teacherMarks(*m_shownTeacher, marks, found) || !found)
+        return true;
+    if (m_grid->rowCount() != programValues().schoolMaxDay
+        || m_grid->columnCount() != programValues().schoolMaxClass + 1)
+        return true;
+    for (int d = 0; d < m_grid->rowCount(); ++d) {
+        for (int p = 1; p < m_grid->columnCount(); ++p) {
+            if (marks[slotOf(d, p)] != m_shownMarks[slotOf(d, p)])
+                return true;
+        }
     }
-    m_teachers->setCurrentIndex(-1);
-    connect(m_teachers, &QComboBox::currentIndexChanged, this, &TeacherChoice::teacherChosen);
+    return false;
+}
+
+// The teachers and the week as they are now; the chosen teacher stays while
+// he is there. Edits the change did not touch stay.
+void TeacherChoice::refresh()
+{
+    fillTeachers();
+    if (isChanged() && m_shownTeacher)
+        return;
     setChanged(false);
-    fixSize();
-    exitButton()->setFocus();
+    layOutWeek();
+    showMarks();
 }
 
 void TeacherChoice::teacherChosen()
@@ -81,6 +126,15 @@ void TeacherChoice::teacherChosen()
         save();
     setChanged(false);
     m_shownTeacher = KeyedList::selectedKey(m_teachers);
+    showMarks();
+}
+
+void TeacherChoice::showMarks()
+{
+    for (int d = 0; d < m_grid->rowCount(); ++d) {
+        for (int p = 1; p < m_grid->columnCount(); ++p)
+            m_grid->setCellText(d, p, QString());
+    }
     if (!m_shownTeacher)
         return;
     SlotFlags marks{};
@@ -89,6 +143,7 @@ void TeacherChoice::teacherChosen()
         reportUnexpected(e);
         return;
     }
+    m_shownMarks = marks;
     for (int d = 0; d < m_grid->rowCount(); ++d) {
         for (int p = 1; p < m_grid->columnCount(); ++p)
             m_grid->setCellText(d, p, marks[slotOf(d, p)] ? YesText : NoText);

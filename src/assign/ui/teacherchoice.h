@@ -21,13 +21,20 @@ public:
 
 protected:
     bool saveChanges() override { return save(); }
+    bool editsOutdated() override;
+    void refresh() override;
 
 private:
     void teacherChosen();
+    // WRITE_GRID_D for the week as it is now.
+    void layOutWeek();
+    void showMarks();
+    void fillTeachers();
 
     Database m_db;
     SlotMarkStore m_marks{m_db};
     QComboBox* m_teachers = nullptr;
     CountGrid* m_grid = nullptr;
     std::optional<qint64> m_shownTeacher;  // the teacher whose marks the grid shows
+    SlotFlags m_shownMarks{};              // the stored marks the grid started from
 };

@@ -1,14 +1,15 @@
 #include "check/ui/checkallvalue.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include "check/checksummary.h"
 #include "check/entereddatacheck.h"
 #include "core/messages.h"
+#include "shell/ui/savefiledialog.h"
 #include "shell/ui/waitcursor.h"
 #include "store/datafiles.h"
 
@@ -16,7 +17,8 @@ namespace {
 CheckAllValue::PathPicker& picker()
 {
     static CheckAllValue::PathPicker p = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("حفظ"), QString(), QStringLiteral("*.txt"));
+        return askSaveFileName(parent, QStringLiteral("حفظ"), parent->windowTitle() + QStringLiteral(".txt"),
+                               QStringLiteral("*.txt"));
     };
     return p;
 }
@@ -34,7 +36,15 @@ CheckAllValue::CheckAllValue(QWidget* parent)
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("LIST_MSG"));
-    m_list->setMinimumHeight(pixels(5000));
+    m_list->setMinimumHeight(pixels(7000));
+    // A finding is often wider than the window: it wraps at word breaks and
+    // is read whole, never cut at the left edge.
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Shaded in turn, a wrapped finding is told apart from the next one.
+    m_list->setAlternatingRowColors(true);
 
     auto* run = makeExecuteButton(QStringLiteral("Command1"), QStringLiteral("فحص"));
     m_print = new QPushButton(QStringLiteral("طباعة"), this);
@@ -59,7 +69,20 @@ CheckAllValue::CheckAllValue(QWidget* parent)
     connect(m_print, &QPushButton::clicked, this, &CheckAllValue::printList);
     connect(m_save, &QPushButton::clicked, this, &CheckAllValue::saveList);
     connect(exit, &QPushButton::clicked, this, &CheckAllValue::closeScreen);
+    showTables(StoredTables(StoredTable::INITIAL_SCHOOL_VALUE) | StoredTable::YEARS | StoredTable::COURSE
+               | StoredTable::TEACHER_GROUP | StoredTable::TEACHERS | StoredTable::COURSE_IN_SCHOOL
+               | StoredTable::TEACHER_COURSE | StoredTable::FASEL_FINAL_HAND | StoredTable::TEACHER_FINAL_HAND);
     fixSize();
+}
+
+// Findings once listed are those of the data as they are now.
+void CheckAllValue::refresh()
+{
+    if (m_save->isHidden())
+        return;
+    WaitCursor wait;
+    QStringList found;
+    listFindings(found);
 }
 
 QStringList CheckAllValue::lines() const
@@ -75,20 +98,36 @@ void CheckAllValue::runCheck()
     QStringList found;
     {
         WaitCursor wait;
-        m_print->setVisible(false);
-        m_save->setVisible(false);
-        m_list->clear();
-        if (!m_db.isOpen() && !openMain(m_db))
+        if (!listFindings(found))
             return;
-        if (DbError e = checkEnteredData(m_db, found); e) {
-            reportUnexpected(e);
-            return;
-        }
-        m_list->addItems(found);
-        m_print->setVisible(static_cast<bool>(errorListPrinter()));
-        m_save->setVisible(true);
     }
-    inform(checkDoneText());
+    inform(checkEndText(found));
+}
+
+bool CheckAllValue::listFindings(QStringList& found)
+{
+    m_print->setVisible(false);
+    m_save->setVisible(false);
+    m_list->clear();
+    found.clear();
+    if (!m_db.isOpen() && !openMain(m_db))
+        return false;
+    if (DbError e = checkEnteredData(m_db, found); e) {
+        reportUnexpected(e);
+        return false;
+    }
+    m_list->addItems(found);
+    // With findings the run ends on how many there are, never on success.
+    const QString findings = checkFindingsText(found);
+    if (!findings.isEmpty()) {
+        auto* last = new QListWidgetItem(findings, m_list);
+        QFont bold = last->font();
+        bold.setBold(true);
+        last->setFont(bold);
+    }
+    m_print->setVisible(static_cast<bool>(errorListPrinter()));
+    m_save->setVisible(true);
+    return true;
 }
 
 void CheckAllValue::printList()

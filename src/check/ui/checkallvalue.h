@@ -20,8 +20,13 @@ public:
     using PathPicker = std::function<QString(QWidget* parent)>;
     static void setSavePathPicker(PathPicker picker);
 
+protected:
+    void refresh() override;
+
 private:
     void runCheck();
+    // Lists the findings; false when the check failed (its message shown).
+    bool listFindings(QStringList& found);
     void printList();
     void saveList();
     QStringList lines() const;

@@ -209,11 +209,11 @@ void MakeTablesScreen::think()
     m_diagnosis->clear();
     m_thinking->setEnabled(false);
     m_stopRun->setEnabled(true);
-    start(Job::Run, [limits = m_limits](Outcome& outcome, RunObserver& observer) {
+    start(Job::Run, [limits = m_limits, week = schoolWeek()](Outcome& outcome, RunObserver& observer) {
         Database db;
         if ((outcome.error = openMainFile(db)))
             return;
-        ConstructionDriver driver(db, observer);
+        ConstructionDriver driver(db, week, observer);
         driver.setLimits(limits);
         outcome.run = driver.run();
     });
@@ -226,12 +226,12 @@ void MakeTablesScreen::improve()
     m_timeText->clear();
     m_levelName->clear();
     m_improve->setEnabled(false);
-    start(Job::Improve, [maxDay = maxDayLabelValue(), maxClass = maxClassLabelValue()](Outcome& outcome,
-                                                                                    RunObserver& observer) {
+    start(Job::Improve, [maxDay = maxDayLabelValue(), maxClass = maxClassLabelValue(),
+                         week = schoolWeek()](Outcome& outcome, RunObserver& observer) {
         Database db;
         if ((outcome.error = openMainFile(db)))
             return;
-        outcome.pass = runImprovementPass(db, observer, maxDay, maxClass);
+        outcome.pass = runImprovementPass(db, week, observer, maxDay, maxClass);
         outcome.error = outcome.pass.error;
     });
 }
@@ -244,11 +244,11 @@ void MakeTablesScreen::check()
     m_levelName->clear();
     // "تحسين" stays disabled while the check works, as during a pass.
     m_improve->setEnabled(false);
-    start(Job::Check, [](Outcome& outcome, RunObserver& observer) {
+    start(Job::Check, [week = schoolWeek()](Outcome& outcome, RunObserver& observer) {
         Database db;
         if ((outcome.error = openMainFile(db)))
             return;
-        outcome.error = runTeacherCheck(db, observer, outcome.rows);
+        outcome.error = runTeacherCheck(db, week, observer, outcome.rows);
     });
 }
 
@@ -329,7 +329,7 @@ void MakeTablesScreen::endJob(bool quiet)
         if (error.failed())
             inform(unexpectedErrorText(error.number));
         else if (job == Job::Run && outcome->run.end == RunEnd::Success)
-            inform(successText());
+            succeeded(outcome->run);
         else if (job == Job::Run && outcome->run.end == RunEnd::Unplaceable)
             inform(runRefusalText(outcome->run.unplaceable));
         else if (job == Job::Run && outcome->run.end == RunEnd::Impossible)
@@ -340,6 +340,16 @@ void MakeTablesScreen::endJob(bool quiet)
             m_errors->showRows(outcome->rows);
     }
     emit jobEnded();
+}
+
+void MakeTablesScreen::succeeded(const RunResult& run)
+{
+    // What the search could not give, and the least any timetable gives up.
+    if (run.bySearch && run.pairsGivenUp > 0)
+        m_diagnosis->addItem(pairsGivenUpText(run.pairsGivenUp, run.pairsGivenUpAtLeast));
+    if ((run.bySearch || run.refined || run.teacherDaysOverBefore > 0) && run.teacherDaysOver > 0)
+        m_diagnosis->addItem(daysOverText(run.teacherDaysOver, run.teacherDaysOverAtLeast));
+    inform(successText());
 }
 
 bool MakeTablesScreen::leaveScreen()

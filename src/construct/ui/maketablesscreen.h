@@ -71,6 +71,8 @@ private:
     void jobFinished();
     // Brings the controls back after a job; `quiet`: no message (the screen is closing).
     void endJob(bool quiet);
+    // A run that ended with a timetable: what it left over the wanted, then the message.
+    void succeeded(const RunResult& run);
     void updateOptions();
 
     Database m_db;

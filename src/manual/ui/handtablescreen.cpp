@@ -40,7 +40,34 @@ HandTableScreen::HandTableScreen(QWidget* parent)
     m_grid->resetShades();
     m_teachers->setChecked(true);
     showTeachers();
+    showTables(StoredTable::FASEL_FINAL_HAND | StoredTable::TEACHER_FINAL_HAND | StoredTable::TEACHER_COURSE
+               | StoredTable::YEARS | StoredTable::COURSE_IN_SCHOOL | StoredTable::INITIAL_SCHOOL_VALUE);
     fixSize();
+}
+
+// The manual timetable as stored now: the list, the chosen week and its
+// assignment lines; a pick goes.
+void HandTableScreen::refresh()
+{
+    const ProgramValues& v = programValues();
+    if (m_grid->days() != v.schoolMaxDay || m_grid->periods() != v.schoolMaxClass) {
+        m_grid->layOut(v.schoolMaxDay, v.schoolMaxClass);
+        refitSize();
+    }
+    if (!reload())
+        return;
+    if (!m_choice->relist(m_table.rows())) {
+        m_put->clear();
+        m_take->clear();
+        m_lines.clear();
+        m_restGrid->clearContents();
+        m_restGrid->setRowCount(1);
+        m_picked.reset();
+        m_grid->resetShades();
+        m_grid->clearTexts();
+        return;
+    }
+    showChosen();
 }
 
 HandTableScreen::~HandTableScreen() = default;

@@ -33,6 +33,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void refresh() override;
 
 private:
     enum class View { Teachers, Classes };

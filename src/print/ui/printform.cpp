@@ -74,6 +74,7 @@ PrintForm::PrintForm(QWidget* parent)
     layout->addLayout(buttons);
     m_options[0]->setChecked(true);
     fillAvailable();
+    showTables(StoredTable::TEACHER_FINAL | StoredTable::FASEL_FINAL | StoredTable::WAIT_TABLE);
     fixSize();
 }
 
@@ -90,16 +91,39 @@ void PrintForm::fillAvailable()
     m_available->clear();
     m_label1->setText(PrintStaging::availableCaption(m_mode));
     m_label2->setText(PrintStaging::selectedCaption(m_mode));
+    for (const KeyedList::Item& item : availableItems())
+        m_available->addKeyed(item.second, item.first);
+}
+
+QList<KeyedList::Item> PrintForm::availableItems()
+{
+    QList<KeyedList::Item> items;
     Database db;
     if (!openMain(db))
-        return;
+        return items;
     QList<PrintEntry> entries;
     if (DbError e = PrintStaging::entries(db, m_mode, entries); e) {
         reportUnexpected(e);
-        return;
+        return items;
     }
     for (const PrintEntry& entry : entries)
-        m_available->addKeyed(entry.text, entry.key);
+        items << KeyedList::Item{entry.key, entry.text};
+    return items;
+}
+
+// Both lists follow the tables: a timetable that is gone leaves them, a
+// renamed one shows its new name.
+void PrintForm::refresh()
+{
+    const QList<KeyedList::Item> items = availableItems();
+    m_available->refill(items);
+    QList<KeyedList::Item> kept;
+    for (int row = 0; row < m_selected->count(); ++row) {
+        for (const KeyedList::Item& item : items)
+            if (item.first == m_selected->keyAt(row))
+                kept << item;
+    }
+    m_selected->refill(kept);
 }
 
 void PrintForm::send()

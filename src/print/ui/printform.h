@@ -2,8 +2,8 @@
 
 #include "shell/ui/screenpattern.h"
 #include "print/printstaging.h"
+#include "shell/ui/keyedlist.h"
 
-class KeyedList;
 class QLabel;
 class QRadioButton;
 
@@ -20,8 +20,13 @@ public:
     void giveBack();
     void runPrint();
 
+protected:
+    void refresh() override;
+
 private:
     void fillAvailable();
+    // The mode's timetables as stored now, as list items.
+    QList<KeyedList::Item> availableItems();
 
     PrintMode m_mode = PrintMode::Teachers;
     QRadioButton* m_options[3] = {};

@@ -69,41 +69,57 @@ SheetScreen::SheetScreen(const QString& name, const QString& caption, int widthT
 SheetScreen::SheetScreen(SchoolSheetKind kind, QWidget* parent)
     : SheetScreen(SchoolSheet::screenName(kind), SchoolSheet::caption(kind), widthOf(kind), true, parent)
 {
+    m_load = [this, kind](Database& db, bool) {
+        auto sheet = std::make_unique<SchoolSheet>();
+        WaitCursor wait;
+        if (DbError e = sheet->load(db, kind); e) {
+            reportUnexpected(e);
+            return false;
+        }
+        m_sheet = std::move(sheet);
+        return true;
+    };
+    loadSheet(false);
+}
+
+void SheetScreen::loadSheet(bool quiet)
+{
+    showTables(ChangeNotice::everyTable());
     Database db;
-    if (!openMain(db))
+    if (!openMain(db) || !m_load(db, quiet))
         return;
-    auto sheet = std::make_unique<SchoolSheet>();
-    WaitCursor wait;
-    if (DbError e = sheet->load(db, kind); e) {
-        reportUnexpected(e);
-        return;
-    }
-    m_sheet = std::move(sheet);
     sheetReady();
+}
+
+// The sheet is drawn again from the tables as they are now.
+void SheetScreen::refresh()
+{
+    loadSheet(true);
 }
 
 SheetScreen* SheetScreen::checkPrint(QWidget* parent)
 {
     auto* screen = new SheetScreen(QStringLiteral("CHECK_PRINT"), QStringLiteral("طباعة تقرير كامل عن البيانات"),
                                    8895, false, parent);
-    Database db;
-    if (!openMain(db))
-        return screen;
-    auto sheet = std::make_unique<CheckSheet>();
-    bool hasTeachers = false;
-    {
-        WaitCursor wait;
-        if (DbError e = sheet->load(db, hasTeachers); e) {
-            reportUnexpected(e);
-            return screen;
+    screen->m_load = [screen](Database& db, bool quiet) {
+        auto sheet = std::make_unique<CheckSheet>();
+        bool hasTeachers = false;
+        {
+            WaitCursor wait;
+            if (DbError e = sheet->load(db, hasTeachers); e) {
+                reportUnexpected(e);
+                return false;
+            }
         }
-    }
-    if (!hasTeachers) {
-        inform(QStringLiteral("يجب ادخال أسماء المدرسين أولا"));
-        return screen;
-    }
-    screen->m_sheet = std::move(sheet);
-    screen->sheetReady();
+        if (!hasTeachers) {
+            if (!quiet)
+                inform(QStringLiteral("يجب ادخال أسماء المدرسين أولا"));
+            return false;
+        }
+        screen->m_sheet = std::move(sheet);
+        return true;
+    };
+    screen->loadSheet(false);
     return screen;
 }
 
@@ -211,7 +227,8 @@ void SheetScreen::printSheet()
 {
     if (!m_sheet)
         return;
-    printOutput().print(*job());
+    if (printOutput().print(*job()) == 0)
+        inform(noPrinterText());
 }
 
 void SheetScreen::saveSheet()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "print/schoolsheet.h"
@@ -29,13 +30,21 @@ public:
     // The job "طباعة" sends: the tiles in the chosen orientation.
     std::unique_ptr<SheetTiles> job() const;
 
+protected:
+    void refresh() override;
+
 private:
+    // Reads the sheet from the tables; false (after a message unless `quiet`) when it can't be.
+    using SheetLoad = std::function<bool(Database& db, bool quiet)>;
+
     SheetScreen(const QString& name, const QString& caption, int widthTwips, bool landscapeBox, QWidget* parent);
+    void loadSheet(bool quiet);
     void build(bool landscapeBox);
     void sheetReady();
     void pagesChanged(QSpinBox* box, QLabel* label);
 
     std::unique_ptr<Sheet> m_sheet;
+    SheetLoad m_load;
     QWidget* m_picture = nullptr;
     QScrollBar* m_vertical = nullptr;
     QScrollBar* m_horizontal = nullptr;

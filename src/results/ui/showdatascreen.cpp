@@ -40,7 +40,33 @@ ShowDataScreen::ShowDataScreen(QWidget* parent)
     m_grid->resetShades();
     m_teachers->setChecked(true);
     showTeachers();
+    showTables(StoredTable::FASEL_FINAL | StoredTable::TEACHER_FINAL | StoredTable::YEARS | StoredTable::TEACHER_COURSE
+               | StoredTable::COURSE_IN_SCHOOL | StoredTable::INITIAL_SCHOOL_VALUE);
     fixSize();
+}
+
+// The week shown and the list follow the tables (a construction, an
+// improvement, an exchange in another window); a pick and its marks go.
+void ShowDataScreen::refresh()
+{
+    const ProgramValues& v = programValues();
+    if (m_grid->days() != v.schoolMaxDay || m_grid->periods() != v.schoolMaxClass) {
+        m_grid->layOut(v.schoolMaxDay, v.schoolMaxClass);
+        refitSize();
+    }
+    m_grid->resetShades();
+    m_checkMode = false;
+    m_sourceSlot = 0;
+    m_threeWayListReady = false;
+    if (!reload())
+        return;
+    if (!m_choice->relist(m_rows)) {
+        m_put->clear();
+        m_take->clear();
+    }
+    if (m_view == View::Teachers)
+        clearThreeWayList();
+    drawChosen();
 }
 
 ShowDataScreen::~ShowDataScreen() = default;
@@ -235,12 +261,21 @@ void ShowDataScreen::showChosen()
     const std::optional<qint64> key = chosenKey();
     if (!key || !reload())
         return;
-    if (m_view == View::Teachers) {
-        showTeacher(int(*key));
+    drawChosen();
+    if (m_view == View::Teachers)
         clearThreeWayList();
-    } else {
+}
+
+void ShowDataScreen::drawChosen()
+{
+    m_grid->clearTexts();
+    const std::optional<qint64> key = chosenKey();
+    if (!key)
+        return;
+    if (m_view == View::Teachers)
+        showTeacher(int(*key));
+    else
         showClass(int(*key));
-    }
 }
 
 void ShowDataScreen::showTeacher(int teacherNo)
@@ -343,14 +378,19 @@ void ShowDataScreen::cellDoubleClicked(int slot)
 void ShowDataScreen::pick(int slot)
 {
     m_grid->resetShades();
+    m_sourceSlot = 0;
+    if (!reload())
+        return;
+    // The pick is of the lesson as the tables hold it now, shown as such.
+    drawChosen();
     if (m_view == View::Teachers && m_grid->text(slot).isEmpty())
+        return;
+    if (m_view == View::Classes && m_grid->text(slot) == Stars)
         return;
     m_grid->setShade(slot, TimetableGrid::Shade::Picked);
     if (m_view == View::Teachers)
         clearThreeWayList();
     m_sourceSlot = slot;
-    if (!reload())
-        return;
     const int key = int(*chosenKey());
     const ManualExchange::Targets targets = m_view == View::Teachers
                                                 ? m_exchange.teacherTargets(key, slot, m_move3->isChecked())

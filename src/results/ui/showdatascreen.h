@@ -36,6 +36,9 @@ public:
 
     EditHistory& history() { return *m_history; }
 
+protected:
+    void refresh() override;
+
 private:
     enum class View { Teachers, Classes };
 
@@ -44,6 +47,7 @@ private:
     void showClasses();                // option "فصول"
     void itemChosen();                 // an item chosen in the list
     void showChosen();                 // the chosen item's week, colours cleared
+    void drawChosen();                 // the chosen item's week as last read
     void showTeacher(int teacherNo);   // MAKE_TEACHER_TABLE
     void showClass(int id);            // MAKE_CLASS_TABLE
     void clearThreeWayList();          // MAKE_GRID_DEFULTS

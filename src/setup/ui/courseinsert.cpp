@@ -36,18 +36,33 @@ CourseInsert::CourseInsert(QWidget* parent)
     layout->addLayout(buttonRow());
 
     if (m_open) {
-        QList<Course> courses;
+        QList<StoredCourse> courses;
         if (DbError e = m_store.list(courses); e)
             reportUnexpected(e);
-        for (const Course& c : courses)
-            list()->addKeyed(c.name, c.no);
+        for (const StoredCourse& c : courses)
+            list()->addKeyed(c.name, c.courseNo);
         if (list()->count() > 0)
             list()->selectRow(0);
     }
     showCount();
+    showTables(StoredTable::COURSE);
     fixSize();
     // Typing starts in the name box: the list comes first in the tab order.
     m_name->setFocus();
+}
+
+void CourseInsert::refresh()
+{
+    QList<StoredCourse> courses;
+    if (DbError e = m_store.list(courses); e) {
+        reportUnexpected(e);
+        return;
+    }
+    QList<KeyedList::Item> items;
+    for (const StoredCourse& c : courses)
+        items << KeyedList::Item{c.courseNo, c.name};
+    list()->refill(items);
+    showCount();
 }
 
 void CourseInsert::showCount()
@@ -67,7 +82,7 @@ void CourseInsert::showItem(qint64)
 
 void CourseInsert::addItem()
 {
-    Course c;
+    StoredCourse c;
     c.name = trimmedName(m_name->text());
     if (c.name.isEmpty())
         return;
@@ -78,7 +93,7 @@ void CourseInsert::addItem()
             reportUnexpected(e);
         return;
     }
-    list()->addKeyed(c.name, c.no);
+    list()->addKeyed(c.name, c.courseNo);
     m_name->clear();
     showCount();
 }
@@ -91,6 +106,8 @@ void CourseInsert::editItem(qint64 key)
     if (DbError e = m_store.rename(key, name); e) {
         if (e.number == EngineError::DuplicateKey)
             askOkCancel(QStringLiteral("توجد مادة تحت هذا الاسم لايمكن الحفظ"), warningTitle());
+        else if (reportRowGone(e))
+            refresh();
         else
             inform(QStringLiteral("خطأ غير معروف"));
         return;
@@ -101,7 +118,10 @@ void CourseInsert::editItem(qint64 key)
 void CourseInsert::deleteItem(qint64 key)
 {
     if (DbError e = m_store.remove(key); e) {
-        inform(QStringLiteral("خطأ غير معروف"));
+        if (reportRowGone(e))
+            refresh();
+        else
+            inform(QStringLiteral("خطأ غير معروف"));
         return;
     }
     list()->removeRow(list()->currentRow());

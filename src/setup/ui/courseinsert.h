@@ -19,6 +19,7 @@ protected:
     void addItem() override;
     void editItem(qint64 key) override;
     void deleteItem(qint64 key) override;
+    void refresh() override;
 
 private:
     void showCount();

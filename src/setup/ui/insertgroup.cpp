@@ -50,15 +50,31 @@ InsertGroup::InsertGroup(QWidget* parent)
         if (list()->count() > 0)
             list()->selectRow(0);
     }
+    showTables(StoredTable::TEACHER_GROUP);
     fixSize();
     // Typing starts in the name box: the list comes first in the tab order.
     m_name->setFocus();
+}
+
+void InsertGroup::refresh()
+{
+    QList<TeacherGroup> groups;
+    if (DbError e = m_store.list(groups); e) {
+        reportUnexpected(e);
+        return;
+    }
+    QList<KeyedList::Item> items;
+    for (const TeacherGroup& g : groups)
+        items << KeyedList::Item{g.no, g.name};
+    list()->refill(items);
 }
 
 void InsertGroup::reportFailure(const DbError& error)
 {
     if (error.number == EngineError::DuplicateKey)
         inform(QStringLiteral("توجد مادة تحت هذا الاسم لايمكن الحفظ"));
+    else if (reportRowGone(error))
+        refresh();
     else
         inform(QStringLiteral("خطأ غير معروف"));
 }

@@ -22,6 +22,7 @@ protected:
     void addItem() override;
     void editItem(qint64 key) override;
     void deleteItem(qint64 key) override;
+    void refresh() override;
 
 private:
     // A failure of "تنفيذ Enter" other than adding a name that exists.

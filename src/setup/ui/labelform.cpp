@@ -95,6 +95,7 @@ LabelForm::LabelForm(QWidget* parent)
     for (QLineEdit* box : {m_country, m_city, m_area, m_center, m_schoolName, m_yearName, m_maneger})
         connect(box, &QLineEdit::textEdited, this, [this] { setChanged(); });
     setChanged(false);
+    showTables(StoredTable::INITIAL_SCHOOL_VALUE);
     fixSize();
 }
 
@@ -107,8 +108,24 @@ QLineEdit* LabelForm::addText(QFormLayout* form, const QString& objectName, cons
     return box;
 }
 
+LabelForm::~LabelForm() = default;
+
+bool LabelForm::editsOutdated()
+{
+    return SchoolInfo::current() != *m_shown;
+}
+
+// Shown again only when the stored values changed, so the week boxes, which
+// set no change flag, keep what the user turned them to.
+void LabelForm::refresh()
+{
+    if (!isChanged() && SchoolInfo::current() != *m_shown)
+        showInfo(SchoolInfo::current());
+}
+
 void LabelForm::showInfo(const SchoolInfo& info)
 {
+    m_shown = std::make_unique<SchoolInfo>(info);
     m_country->setText(info.country);
     m_city->setText(info.ministry);
     m_area->setText(info.area);
@@ -160,6 +177,7 @@ bool LabelForm::save()
         reportUnexpected(e);
         return false;
     }
+    *m_shown = SchoolInfo::current();
     setChanged(false);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "shell/ui/screenpattern.h"
 
 class QComboBox;
@@ -14,6 +16,7 @@ class LabelForm : public ScreenPattern {
     Q_OBJECT
 public:
     explicit LabelForm(QWidget* parent = nullptr);
+    ~LabelForm() override;
 
     // "حفظ Enter": stores the boxes and the program-wide values. The screen
     // stays open. False when the store failed (a message was shown).
@@ -25,6 +28,8 @@ protected:
 private:
     QLineEdit* addText(class QFormLayout* form, const QString& objectName, const QString& label, int maxLength);
     void showInfo(const SchoolInfo& info);
+    bool editsOutdated() override;
+    void refresh() override;
     void daysChanged(int value);
     void periodsChanged(int value);
 
@@ -40,4 +45,5 @@ private:
     QSpinBox* m_periodsBox = nullptr;
     QLabel* m_periods = nullptr;
     QComboBox* m_firstDay = nullptr;
+    std::unique_ptr<SchoolInfo> m_shown;  // the stored values the boxes started from
 };

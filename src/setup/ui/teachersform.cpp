@@ -40,9 +40,9 @@ TeachersForm::TeachersForm(QWidget* parent)
     m_shortName->setMaxLength(10);
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("GROUP_LIST"));
-    m_load = numberBox(this, QStringLiteral("TEACHER_ALL"), Teacher::DefaultLoad);
-    m_maxInDay = numberBox(this, QStringLiteral("TEACHER_DAY"), Teacher::DefaultMaxInDay);
-    m_maxTogether = numberBox(this, QStringLiteral("TEACHER_TOGA"), Teacher::DefaultMaxTogether);
+    m_load = numberBox(this, QStringLiteral("TEACHER_ALL"), TeacherDefaults::Load);
+    m_maxInDay = numberBox(this, QStringLiteral("TEACHER_DAY"), TeacherDefaults::MaxInDay);
+    m_maxTogether = numberBox(this, QStringLiteral("TEACHER_TOGA"), TeacherDefaults::MaxTogether);
 
     // Names and the group take the whole width under their labels; the
     // numbers are short and stand beside theirs.
@@ -80,17 +80,18 @@ TeachersForm::TeachersForm(QWidget* parent)
     layout->addLayout(buttonRow());
 
     if (m_open) {
-        QList<Teacher> teachers;
+        QList<StoredTeacher> teachers;
         if (DbError e = m_store.list(teachers); e)
             reportUnexpected(e);
-        for (const Teacher& t : teachers)
-            list()->addKeyed(t.name, t.no);
+        for (const StoredTeacher& t : teachers)
+            list()->addKeyed(t.name, t.teacherNo);
         if (list()->count() > 0)
             list()->selectRow(0);
     }
     showCount();
     resetToDefaults();
     putGroup();
+    showTables(StoredTable::TEACHERS | StoredTable::TEACHER_GROUP);
     fixSize();
     // Typing starts in the name box: the list comes first in the tab order.
     m_name->setFocus();
@@ -99,14 +100,39 @@ TeachersForm::TeachersForm(QWidget* parent)
 void TeachersForm::putGroup()
 {
     m_group->clear();
+    m_group->setCurrentIndex(-1);
+    refillGroups();
+}
+
+void TeachersForm::refillGroups()
+{
     QList<GroupChoice> groups;
     if (m_open) {
         if (DbError e = m_store.groups(groups); e)
             reportUnexpected(e);
     }
+    QList<KeyedList::Item> items;
     for (const GroupChoice& g : groups)
-        KeyedList::addKeyed(m_group, g.name, g.no);
-    m_group->setCurrentIndex(-1);
+        items << KeyedList::Item{g.no, g.name};
+    KeyedList::refill(m_group, items);
+}
+
+// The list, the count and the groups follow the tables; what is typed stays.
+void TeachersForm::refresh()
+{
+    if (!m_open)
+        return;
+    QList<StoredTeacher> teachers;
+    if (DbError e = m_store.list(teachers); e) {
+        reportUnexpected(e);
+        return;
+    }
+    QList<KeyedList::Item> items;
+    for (const StoredTeacher& t : teachers)
+        items << KeyedList::Item{t.teacherNo, t.name};
+    list()->refill(items);
+    showCount();
+    refillGroups();
 }
 
 void TeachersForm::showCount()
@@ -118,9 +144,9 @@ void TeachersForm::resetToDefaults()
 {
     m_name->clear();
     m_shortName->clear();
-    m_load->setValue(Teacher::DefaultLoad);
-    m_maxInDay->setValue(Teacher::DefaultMaxInDay);
-    m_maxTogether->setValue(Teacher::DefaultMaxTogether);
+    m_load->setValue(TeacherDefaults::Load);
+    m_maxInDay->setValue(TeacherDefaults::MaxInDay);
+    m_maxTogether->setValue(TeacherDefaults::MaxTogether);
     m_group->setCurrentIndex(-1);
 }
 
@@ -141,7 +167,7 @@ void TeachersForm::resetBoxes(Operation)
 
 void TeachersForm::showItem(qint64 key)
 {
-    Teacher t;
+    StoredTeacher t;
     if (DbError e = m_store.find(key, t); e) {
         reportUnexpected(e);
         return;
@@ -154,7 +180,7 @@ void TeachersForm::showItem(qint64 key)
     KeyedList::selectKey(m_group, t.groupNo);
 }
 
-bool TeachersForm::takeBoxes(Teacher& t, bool emptyNameSays)
+bool TeachersForm::takeBoxes(StoredTeacher& t, bool emptyNameSays)
 {
     t.name = trimmedName(m_name->text());
     if (t.name.isEmpty()) {
@@ -181,7 +207,7 @@ bool TeachersForm::takeBoxes(Teacher& t, bool emptyNameSays)
 
 void TeachersForm::addItem()
 {
-    Teacher t;
+    StoredTeacher t;
     if (!takeBoxes(t, true))
         return;
     if (DbError e = m_store.add(t); e) {
@@ -191,20 +217,24 @@ void TeachersForm::addItem()
             reportUnexpected(e);
         return;
     }
-    list()->addKeyed(t.name, t.no);
+    list()->addKeyed(t.name, t.teacherNo);
     showCount();
     resetToDefaults();
 }
 
 void TeachersForm::editItem(qint64 key)
 {
-    Teacher t;
-    t.no = key;
+    StoredTeacher t;
+    t.teacherNo = key;
     if (!takeBoxes(t, false))
         return;
     if (DbError e = m_store.update(t); e) {
-        inform(e.number == EngineError::DuplicateKey ? QStringLiteral("هذا التعديل مرفوض لأن هناك مدرس له نفس المعلومات")
-                                                     : QStringLiteral("خطأ غير معروف ولن تتم حفظ التعديلات"));
+        if (reportRowGone(e))
+            refresh();
+        else
+            inform(e.number == EngineError::DuplicateKey
+                       ? QStringLiteral("هذا التعديل مرفوض لأن هناك مدرس له نفس المعلومات")
+                       : QStringLiteral("خطأ غير معروف ولن تتم حفظ التعديلات"));
         return;
     }
     if (t.name != list()->selectedText())
@@ -215,6 +245,8 @@ void TeachersForm::deleteItem(qint64 key)
 {
     if (DbError e = m_store.remove(key); e) {
         reportUnexpected(e);
+        if (e.number == EngineError::RowGone)
+            refresh();
         return;
     }
     list()->removeRow(list()->currentRow());

@@ -23,13 +23,15 @@ protected:
     void addItem() override;
     void editItem(qint64 key) override;
     void deleteItem(qint64 key) override;
+    void refresh() override;
 
 private:
     void putGroup();
+    void refillGroups();
     void resetToDefaults();
     void showCount();
     // Reads the boxes; false (after its message, if any) when something is missing.
-    bool takeBoxes(Teacher& teacher, bool emptyNameSays);
+    bool takeBoxes(StoredTeacher& teacher, bool emptyNameSays);
 
     TeacherStore m_store{m_db};
     QLabel* m_count = nullptr;

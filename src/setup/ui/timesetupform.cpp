@@ -103,6 +103,7 @@ TimeSetupForm::TimeSetupForm(QWidget* parent)
         // The view submits the model as the current row changes, so an edited
         // row is stored when the user moves to another.
         connect(m_model, &BellTimesModel::missingTime, this, [] { inform(QStringLiteral("لابد من ادخال الوقت")); });
+        showTables(StoredTable::TIME_SETUP);
     }
     fixSize();
 }
@@ -152,6 +153,16 @@ void TimeSetupForm::deleteRow()
         m_model->select();
 }
 
+// The grid's own edits are stored row by row and need no new reading (that
+// would move the grid's current row); bell times stored from elsewhere (a
+// restore) are read again once no row is being typed in.
+void TimeSetupForm::refresh()
+{
+    if (!m_model || m_model->hasPendingEdits() || m_model->holdsStoredRows(m_db))
+        return;
+    m_model->select();
+}
+
 void TimeSetupForm::refreshOrder()
 {
     if (!m_model || (m_model->hasPendingEdits() && !m_model->submit()))
@@ -195,7 +206,7 @@ bool TimeSetupForm::leaveScreen()
     if (DbError e = SchoolInfo::saveTimerRing(m_db, ring); e)
         reportUnexpected(e);
     if (DbError e = refreshNextBell(bellClockNow()); e) {
-        programValues().bellPending = false;  // a bell that can't be looked up must not ring
+        bellState().bellPending = false;  // a bell that can't be looked up must not ring
         reportUnexpected(e);
     }
     updateBellTimer();

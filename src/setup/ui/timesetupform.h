@@ -31,6 +31,7 @@ public:
 
 protected:
     bool leaveScreen() override;
+    void refresh() override;
 
 private:
     void ringChanged(int value);

@@ -64,17 +64,40 @@ YearsInsert::YearsInsert(QWidget* parent)
     setDays();
     dayDefault();
     if (m_open) {
-        QList<Grade> grades;
-        if (DbError e = m_store.list(grades); e)
-            reportUnexpected(e);
-        for (const Grade& g : grades)
-            list()->addKeyed(g.name, g.yearNo);
+        for (const KeyedList::Item& g : gradeItems())
+            list()->addKeyed(g.second, g.first);
         if (list()->count() > 0)
             list()->selectRow(0);
     }
+    showTables(StoredTable::YEARS | StoredTable::INITIAL_SCHOOL_VALUE);
     fixSize();
     // Typing starts in the name box: the list comes first in the tab order.
     m_name->setFocus();
+}
+
+QList<KeyedList::Item> YearsInsert::gradeItems()
+{
+    QList<KeyedList::Item> items;
+    QList<StoredGrade> grades;
+    if (DbError e = m_store.list(grades); e)
+        reportUnexpected(e);
+    for (const StoredGrade& g : grades)
+        items << KeyedList::Item{g.yearNo, g.name};
+    return items;
+}
+
+// The list and the day boxes follow the tables; what is typed stays.
+void YearsInsert::refresh()
+{
+    if (m_open)
+        list()->refill(gradeItems());
+    int shownDays = 0;
+    for (const NumberBox* box : m_dayCount)
+        shownDays += box->isHidden() ? 0 : 1;
+    setDays();
+    // A new grade's periods are those of the week as it is now.
+    if (shownDays != programValues().schoolMaxDay && operation() == ScreenPatternChoice::Add)
+        dayDefault();
 }
 
 void YearsInsert::setDays()
@@ -108,7 +131,7 @@ void YearsInsert::resetBoxes(Operation chosen)
 
 void YearsInsert::showItem(qint64 key)
 {
-    Grade g;
+    StoredGrade g;
     if (DbError e = m_store.find(key, g); e) {
         reportUnexpected(e);
         return;
@@ -144,7 +167,7 @@ bool YearsInsert::takeNames(QString& name, QString& shortName)
 
 void YearsInsert::addItem()
 {
-    Grade g;
+    StoredGrade g;
     if (!takeNames(g.name, g.shortName))
         return;
     g.days = dayCounts();
@@ -162,14 +185,17 @@ void YearsInsert::addItem()
 
 void YearsInsert::editItem(qint64 key)
 {
-    Grade g;
+    StoredGrade g;
     g.yearNo = key;
     if (!takeNames(g.name, g.shortName))
         return;
     g.days = dayCounts();
     if (DbError e = m_store.update(g); e) {
-        inform(e.number == EngineError::DuplicateKey ? QStringLiteral("يوجد اختصار تحت هذا الاسم لايمكن الحفظ")
-                                                     : QStringLiteral("خطأ غير معروف"));
+        if (reportRowGone(e))
+            refresh();
+        else
+            inform(e.number == EngineError::DuplicateKey ? QStringLiteral("يوجد اختصار تحت هذا الاسم لايمكن الحفظ")
+                                                         : QStringLiteral("خطأ غير معروف"));
         return;
     }
     if (g.name != list()->selectedText())
@@ -180,7 +206,10 @@ void YearsInsert::deleteItem(qint64 key)
 {
     bool hasResults = false;
     if (DbError e = m_store.remove(key, hasResults); e) {
-        inform(QStringLiteral("خطأ غير معروف"));
+        if (reportRowGone(e))
+            refresh();
+        else
+            inform(QStringLiteral("خطأ غير معروف"));
         return;
     }
     if (hasResults) {

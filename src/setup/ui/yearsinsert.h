@@ -4,6 +4,7 @@
 
 #include "setup/gradestore.h"
 #include "setup/ui/setuplistscreen.h"
+#include "shell/ui/keyedlist.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,10 +24,13 @@ protected:
     void addItem() override;
     void editItem(qint64 key) override;
     void deleteItem(qint64 key) override;
+    void refresh() override;
 
 private:
     void setDays();
     void dayDefault();
+    // The grades in YEAR_NO order, as list items.
+    QList<KeyedList::Item> gradeItems();
     // Reads the name boxes; false (after its message, if any) when one is refused.
     bool takeNames(QString& name, QString& shortName);
     // The period boxes as stored, by the rule a box applies when it loses the focus.

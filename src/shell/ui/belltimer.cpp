@@ -23,7 +23,7 @@ void updateBellTimer()
     QTimer* timer = bellTimer();
     if (!timer)
         return;
-    if (programValues().bellPending) {
+    if (bellState().bellPending) {
         timer->setInterval(BellTimerInterval);
         if (!timer->isActive())
             timer->start();

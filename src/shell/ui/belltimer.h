@@ -6,7 +6,7 @@ class QTimer;
 // the bell state (the bell-times screen when it closes, a restore).
 constexpr int BellTimerInterval = 10000;  // ms
 
-// Runs Timer1 at 10 000 ms while a bell is pending (programValues().bellPending)
+// Runs Timer1 at 10 000 ms while a bell is pending (bellState().bellPending)
 // and switches it off otherwise. Call after refreshNextBell().
 void updateBellTimer();
 

@@ -104,3 +104,29 @@ void KeyedList::selectKey(QComboBox* box, std::optional<qint64> key)
 {
     box->setCurrentIndex(key ? box->findData(*key) : -1);
 }
+
+bool KeyedList::refill(const QList<Item>& items)
+{
+    const std::optional<qint64> chosen = selectedKey();
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const Item& item : items)
+        addKeyed(item.second, item.first);
+    const int row = chosen ? rowOfKey(*chosen) : -1;
+    if (row >= 0)
+        setCurrentRow(row);
+    else
+        clearChoice();
+    return row >= 0 || !chosen;
+}
+
+bool KeyedList::refill(QComboBox* box, const QList<Item>& items)
+{
+    const std::optional<qint64> chosen = selectedKey(box);
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const Item& item : items)
+        addKeyed(box, item.second, item.first);
+    box->setCurrentIndex(chosen ? box->findData(*chosen) : -1);
+    return box->currentIndex() >= 0 || !chosen;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QListWidget>
 #include <optional>
+#include <utility>
 
 class QComboBox;
 
@@ -12,6 +14,9 @@ class QComboBox;
 class KeyedList : public QListWidget {
     Q_OBJECT
 public:
+    // An item: its key and its text.
+    using Item = std::pair<qint64, QString>;
+
     explicit KeyedList(QWidget* parent = nullptr);
 
     void addKeyed(const QString& text, qint64 key);
@@ -33,9 +38,16 @@ public:
     // Moves a row one place up and keeps it selected.
     void moveUp(int row);
 
+    // Shows these items instead, keeping the selected key chosen when it is
+    // still among them (else nothing is chosen), without signals. True when
+    // the choice stayed.
+    bool refill(const QList<Item>& items);
+
     // Drop-down lists whose items carry a key, with Qt's item data.
     static void addKeyed(QComboBox* box, const QString& text, qint64 key);
     static std::optional<qint64> selectedKey(const QComboBox* box);
     // Selects the item with the key; none selected when no item has it.
     static void selectKey(QComboBox* box, std::optional<qint64> key);
+    // refill() for a drop-down list.
+    static bool refill(QComboBox* box, const QList<Item>& items);
 };

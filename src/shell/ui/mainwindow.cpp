@@ -278,9 +278,10 @@ void MainWindow::deleteAllEnteredData()
     const QString prompt = QStringLiteral("ان الغاء هذه البيانات سوف يحذفها نهائيا ") + QLatin1Char('\n')
         + QStringLiteral("ولن تتمكن من استرجاعها أبدأ ") + QLatin1Char('\n')
         + QStringLiteral("لذا يرجى حفظ الجدول اذا كنت ترغب بحفظ نسخة عنها");
-    if (askOkCancel(prompt, warningTitle()) != Messages::Ok)
+    // Nothing brings the data back: Enter answers "الغاء" in both questions.
+    if (askOkCancelDefaultCancel(prompt, warningTitle()) != Messages::Ok)
         return;
-    if (askOkCancel(prompt, QStringLiteral("رسالة تنبيه نهائية")) != Messages::Ok)
+    if (askOkCancelDefaultCancel(prompt, QStringLiteral("رسالة تنبيه نهائية")) != Messages::Ok)
         return;
     runOnMainFile(ShellActions::deleteAllEnteredData);
 }
@@ -345,7 +346,6 @@ void MainWindow::onTimer1()
 
 void MainWindow::ringBell()
 {
-    const ProgramValues& v = programValues();
-    BellWindow bell(v.nextBellText, v.timerRing, this);
+    BellWindow bell(bellState().nextBellText, programValues().timerRing, this);
     bell.exec();
 }

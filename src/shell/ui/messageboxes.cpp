@@ -21,18 +21,28 @@ void textOnlyButtons(QMessageBox& box)
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
 }
-}  // namespace
 
-int MessageBoxes::askOkCancel(const QString& prompt, const QString& title)
+int okCancelBox(const QString& prompt, const QString& title, QMessageBox::StandardButton byDefault)
 {
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok | QMessageBox::Cancel, parentWindow());
     box.setLayoutDirection(Qt::RightToLeft);
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(byDefault);
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("الغاء"));
     textOnlyButtons(box);
-    return box.exec() == QMessageBox::Ok ? Ok : Cancel;
+    return box.exec() == QMessageBox::Ok ? Messages::Ok : Messages::Cancel;
+}
+}  // namespace
+
+int MessageBoxes::askOkCancel(const QString& prompt, const QString& title)
+{
+    return okCancelBox(prompt, title, QMessageBox::Ok);
+}
+
+int MessageBoxes::askOkCancelDefaultCancel(const QString& prompt, const QString& title)
+{
+    return okCancelBox(prompt, title, QMessageBox::Cancel);
 }
 
 bool MessageBoxes::askYesNo(const QString& prompt, const QString& title)

@@ -6,6 +6,7 @@
 class MessageBoxes : public Messages {
 public:
     int askOkCancel(const QString& prompt, const QString& title) override;
+    int askOkCancelDefaultCancel(const QString& prompt, const QString& title) override;
     bool askYesNo(const QString& prompt, const QString& title) override;
     void inform(const QString& text) override;
     bool askText(const QString& prompt, const QString& title, QString& value) override;

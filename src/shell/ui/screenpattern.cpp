@@ -25,6 +25,12 @@ QString ScreenPattern::trimmedName(const QString& text)
     return text.trimmed();
 }
 
+QString ScreenPattern::dataChangedQuestion()
+{
+    return QStringLiteral("لقد تغيرت هذه البيانات من مكان آخر بعد أن عدلتها هنا") + QLatin1Char('\n')
+        + QStringLiteral("موافق يحفظ تعديلاتك، والغاء يلغيها ويعرض البيانات كما هي الآن");
+}
+
 QString ScreenPattern::changedQuestion()
 {
     return QStringLiteral("لقد حصلت تعديلت على بياناتك هل تريد حفظها");
@@ -71,6 +77,13 @@ void ScreenPattern::fixSize()
     setFixedSize(m_width, height);
 }
 
+void ScreenPattern::refitSize()
+{
+    fixSize();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setFixedSize(size().grownBy(frame->contentsMargins()));
+}
+
 bool ScreenPattern::openMain(Database& db)
 {
     if (DbError e = openMainFile(db); e) {
@@ -82,7 +95,43 @@ bool ScreenPattern::openMain(Database& db)
 
 void ScreenPattern::reportUnexpected(const DbError& error)
 {
-    inform(unexpectedErrorText(error.number));
+    if (!reportRowGone(error))
+        inform(unexpectedErrorText(error.number));
+}
+
+bool ScreenPattern::reportRowGone(const DbError& error)
+{
+    if (error.number != EngineError::RowGone)
+        return false;
+    inform(rowGoneText());
+    return true;
+}
+
+void ScreenPattern::showTables(StoredTables tables)
+{
+    if (!m_shownTables)
+        connect(&ChangeNotice::hub(), &ChangeNotice::changed, this, &ScreenPattern::hearChanges);
+    m_shownTables |= tables;
+}
+
+void ScreenPattern::hearChanges(StoredTables tables)
+{
+    m_heard |= tables & m_shownTables;
+    // A question below runs its own event loop: what is heard meanwhile waits
+    // for this round to end.
+    if (m_hearing)
+        return;
+    m_hearing = true;
+    while (m_heard) {
+        m_heard = {};
+        if (isChanged() && editsOutdated()) {
+            if (askOkCancel(dataChangedQuestion(), warningTitle()) == Messages::Ok)
+                saveChanges();  // a save that fails has said why
+            m_changed = false;
+        }
+        refresh();
+    }
+    m_hearing = false;
 }
 
 bool ScreenPattern::leaveScreen()

@@ -38,6 +38,18 @@ void TimetableChoice::listTeachers(const TimetableRows& rows)
     label->setText(QStringLiteral("اختار اسم المدرس المطلوب"));
 }
 
+bool TimetableChoice::relist(const TimetableRows& rows)
+{
+    const std::optional<qint64> chosen = KeyedList::selectedKey(combo);
+    if (teachers->isChecked())
+        listTeachers(rows);
+    else
+        listClasses(rows);
+    const QSignalBlocker quiet(combo);
+    KeyedList::selectKey(combo, chosen);
+    return combo->currentIndex() >= 0 || !chosen;
+}
+
 void TimetableChoice::listClasses(const TimetableRows& rows)
 {
     const QSignalBlocker quiet(combo);

@@ -19,6 +19,10 @@ public:
     // ID), nothing chosen, without signals; the label says what to choose.
     void listTeachers(const TimetableRows& rows);
     void listClasses(const TimetableRows& rows);
+    // The list again from the rows as read now, of the kind chosen, keeping
+    // the chosen teacher or section while it is there, without signals.
+    // True when the choice stayed.
+    bool relist(const TimetableRows& rows);
 
     QGroupBox* frame = nullptr;
     QRadioButton* teachers = nullptr;

@@ -115,23 +115,66 @@ WaitForm::WaitForm(QWidget* parent) : ScreenPattern(QStringLiteral("WAIT_FORM"),
     }
     const ProgramValues& v = programValues();
     m_grid->layOut(v.schoolMaxDay, v.schoolMaxClass);
-    for (int d = 0; d < v.schoolMaxDay; ++d)
-        m_grid->setPeriodsOfDay(d, m_rosters.shownPeriods(d));
-    for (const WaitingRosters::Teacher& t : m_rosters.teachers())
-        KeyedList::addKeyed(m_teacherCombo, t.name, t.number);
     m_teacherCombo->setCurrentIndex(-1);
-    fillRosterCombo();
+    showRead();
     m_rosterCombo->setCurrentIndex(m_rosterCombo->count() > 0 ? 0 : -1);
     showRoster();
+    showTables(StoredTable::TEACHER_FINAL | StoredTable::WAIT_TABLE | StoredTable::YEARS
+               | StoredTable::INITIAL_SCHOOL_VALUE);
     fixSize();
+}
+
+// The timetable, the rosters and the grades as they are now (another window
+// exchanged lessons, ran a construction, deleted the data): the duties a
+// teacher may take, the candidates and the clash marks follow. The chosen
+// roster and teacher stay while they are there.
+void WaitForm::refresh()
+{
+    Database db;
+    if (!openMain(db))
+        return;
+    if (DbError e = m_rosters.open(db); e)
+        reportUnexpected(e);
+    const ProgramValues& v = programValues();
+    if (m_grid->days() != v.schoolMaxDay || m_grid->periods() != v.schoolMaxClass) {
+        m_grid->layOut(v.schoolMaxDay, v.schoolMaxClass);
+        refitSize();
+    }
+    showRead();
+    if (m_rosterCombo->currentIndex() < 0 && m_rosterCombo->count() > 0)
+        m_rosterCombo->setCurrentIndex(0);
+    if (!teacherNo())
+        clearTeacherCounts();
+    showRoster();
+}
+
+void WaitForm::showRead()
+{
+    for (int d = 0; d < m_grid->days(); ++d)
+        m_grid->setPeriodsOfDay(d, m_rosters.shownPeriods(d));
+    QList<KeyedList::Item> teachers;
+    for (const WaitingRosters::Teacher& t : m_rosters.teachers())
+        teachers << KeyedList::Item{t.number, t.name};
+    KeyedList::refill(m_teacherCombo, teachers);
+    fillRosterCombo();
+}
+
+void WaitForm::clearTeacherCounts()
+{
+    m_load->clear();
+    m_take->clear();
+    m_waitTake->clear();
+    for (int d = 0; d < Slot::DaysMax; ++d)
+        m_grid->setDayCount(d, QString());
 }
 
 void WaitForm::fillRosterCombo()
 {
-    m_rosterCombo->clear();
+    QList<KeyedList::Item> rosters;
     const QStringList captions = m_rosters.rosterCaptions();
     for (int i = 0; i < captions.size(); ++i)
-        KeyedList::addKeyed(m_rosterCombo, captions[i], m_rosters.rosters()[i].id);
+        rosters << KeyedList::Item{m_rosters.rosters()[i].id, captions[i]};
+    KeyedList::refill(m_rosterCombo, rosters);
 }
 
 int WaitForm::waitId() const
@@ -201,13 +244,18 @@ void WaitForm::placeAt(int slot, int teacher)
     Database db;
     if (!openMain(db))
         return;
+    // What the screen showed: the place tests the tables as they are now.
+    const bool shownFree = m_rosters.view(teacher, waitId()).mayStand.value(slot - 1);
     WaitingRosters::Placing result;
     if (DbError e = m_rosters.place(db, waitId(), teacher, slot, result); e) {
         reportUnexpected(e);
+        paintCells();
         return;
     }
     if (result == WaitingRosters::Placing::AlreadyOnDuty)
         inform(WaitingRosters::dutyTakenText());
+    else if (result == WaitingRosters::Placing::NotFree && shownFree)
+        inform(WaitingRosters::noLongerFreeText());
     paintCells();
     showCandidates(slot);
 }
@@ -268,11 +316,7 @@ void WaitForm::emptyRoster()
         return;
     }
     m_teacherCombo->setCurrentIndex(-1);
-    m_load->clear();
-    m_take->clear();
-    m_waitTake->clear();
-    for (int d = 0; d < Slot::DaysMax; ++d)
-        m_grid->setDayCount(d, QString());
+    clearTeacherCounts();
     showRoster();
 }
 
@@ -287,7 +331,10 @@ void WaitForm::addRoster()
         return;
     }
     fillRosterCombo();
-    m_rosterCombo->setCurrentIndex(m_rosterCombo->count() - 1);
+    {
+        const QSignalBlocker quiet(m_rosterCombo);
+        m_rosterCombo->setCurrentIndex(m_rosterCombo->count() - 1);
+    }
     showRoster();
 }
 

@@ -38,8 +38,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void refresh() override;
 
 private:
+    // The grid's days and periods, and the two drop-downs, from what was read.
+    void showRead();
+    void clearTeacherCounts();
     void paintCells();
     void showCandidates(int slot);
     void fillRosterCombo();
