@@ -16,13 +16,23 @@
 #include "results/manualexchange.h"
 #include "common/resulttables.h"
 #include "common/screendriver.h"
+#include "shell/ui/appearance.h"
 #include "shell/ui/edithistory.h"
 #include "shell/ui/timetablegrid.h"
+#include "store/programvalues.h"
 #include "storedschool.h"
 
 namespace {
 
 using S = StoredSchool;
+
+// The label's text stands whole inside it, drawn as a word-wrapped label draws it.
+bool standsWhole(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    return room.contains(
+        QFontMetrics(label->font()).boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text()));
+}
 
 class ShowData : public ScreenDriver {
 public:
@@ -279,6 +289,40 @@ TEST(ShowDataScreen, TheDayNamesWholeAndThePeriodCaptionsReadable)
     const double text = luminance(caption->palette().color(caption->foregroundRole()));
     const double panel = luminance(QColor(128, 0, 128));
     EXPECT_GE((std::max(text, panel) + 0.05) / (std::min(text, panel) + 0.05), 4.5);
+}
+
+// Class mode in the program's own font, at the screen's own size: two-word
+// course names stand whole in their cells, in the sample school's week and in
+// the widest one.
+TEST(ShowDataScreen, CourseNamesStandWholeInTheirCells)
+{
+    S s;
+    s.write([](RunModel&) {});
+    Appearance::apply();
+    const QStringList names = {QStringLiteral("لغة إنجليزية"), QStringLiteral("تربية إسلامية"),
+                               QStringLiteral("اجتماعيات"), QStringLiteral("لغة عربية"), QStringLiteral("تربية فنية")};
+    struct Week {
+        int days;
+        int periods;
+    } weeks[] = {{5, 7}, {6, 8}, {6, 10}};
+    for (const Week& w : weeks) {
+        programValues().schoolMaxDay = w.days;
+        programValues().schoolMaxClass = w.periods;
+        for (int slot = 1; slot <= 60; ++slot)
+            run(s.db, QStringLiteral("UPDATE FASEL_FINAL SET TE_%1 = ? WHERE ID = 1").arg(slot),
+                {cellCode(names[slot % names.size()], 1)});
+        ShowData d;
+        d.classes();
+        d.choose(1);
+        d.screen()->layout()->activate();
+        d.grid()->layout()->activate();
+        for (int slot : d.grid()->shownSlots()) {
+            QLabel* cell = d.cell(slot);
+            EXPECT_TRUE(standsWhole(cell)) << w.days << "x" << w.periods << " slot " << slot << " "
+                                           << cell->text().toStdString();
+            EXPECT_GE(cell->font().pointSizeF(), 7.0) << w.days << "x" << w.periods << " slot " << slot;
+        }
+    }
 }
 
 }  // namespace
