@@ -33,12 +33,12 @@ namespace {
 
 using S = StoredSchool;
 
-// The label's text stands whole inside it, drawn as a word-wrapped label draws it.
+// The label's text stands whole inside it, laid out as the label lays it out.
 bool standsWhole(const QLabel* label)
 {
     const QRect room = label->contentsRect();
-    return room.contains(
-        QFontMetrics(label->font()).boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text()));
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return room.contains(QFontMetrics(label->font()).boundingRect(room, flags, label->text()));
 }
 
 class ShowData : public ScreenDriver {
