@@ -73,9 +73,17 @@ DbError ActivityStore::addTeacher(qint64 yearNo, qint64 teacherNo, const QString
         > 0;
     if (e || exists)
         return e;
-    if ((e = m_db.exec(QStringLiteral("INSERT INTO TEACHER_COURSE (TEACHER_NO, YEAR, COURSE, COURSE_NASAT)"
-                                      " VALUES (?, ?, ?, -1)"),
-                       {teacherNo, yearNo, course})))
+    // The row carries the activity's weekly count, as a basic assignment
+    // carries its course's: the data check compares and sums it.
+    const int count = m_db.scalar(QStringLiteral("SELECT COURSE_COUNT FROM COURSE_IN_SCHOOL WHERE YEAR_NO = ?"
+                                                 " AND COURSE_NAME = ?"),
+                                  {yearNo, course}, &e)
+                          .toInt();
+    if (e)
+        return e;
+    if ((e = m_db.exec(QStringLiteral("INSERT INTO TEACHER_COURSE (TEACHER_NO, YEAR, COURSE, COURSE_NASAT, COURSE_COUNT)"
+                                      " VALUES (?, ?, ?, -1, ?)"),
+                       {teacherNo, yearNo, course, count})))
         return e;
     if ((e = ChangeNotice::tellDone(tx.commit(), StoredTable::TEACHER_COURSE)))
         return e;

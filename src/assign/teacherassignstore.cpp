@@ -87,6 +87,17 @@ DbError TeacherAssignStore::teacherLoad(qint64 teacherNo, int& load)
     return {};
 }
 
+DbError TeacherAssignStore::activityPeriods(qint64 teacherNo, int& periods)
+{
+    DbError e;
+    periods = m_db.scalar(QStringLiteral("SELECT coalesce(sum(C.COURSE_COUNT), 0) FROM TEACHER_COURSE AS T"
+                                         " INNER JOIN COURSE_IN_SCHOOL AS C ON C.YEAR_NO = T.YEAR AND C.COURSE_NAME = T.COURSE"
+                                         " WHERE T.TEACHER_NO = ? AND T.COURSE_NASAT = -1"),
+                          {teacherNo}, &e)
+                  .toInt();
+    return e;
+}
+
 DbError TeacherAssignStore::teacherLines(qint64 teacherNo, QList<TeacherLine>& lines)
 {
     lines.clear();

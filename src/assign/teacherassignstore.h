@@ -33,6 +33,9 @@ public:
     DbError teachers(QList<KeyedName>& teachers);  // name order
     // TEACHER_ALL_COURSE; a teacher that is gone gives RowGone.
     DbError teacherLoad(qint64 teacherNo, int& load);
+    // The teacher's activity periods: the current weekly counts of the
+    // activity courses the teacher is given.
+    DbError activityPeriods(qint64 teacherNo, int& periods);
     DbError teacherLines(qint64 teacherNo, QList<TeacherLine>& lines);  // in the order given
     DbError courseCount(qint64 yearNo, const QString& course, int& count);
 

@@ -48,6 +48,33 @@ bool ManualExchange::courseRulesAllow(CellValue code, int section, int from, int
     return !rules.courseDayFull(section, dayOfSlot(to), code, m_model.assignments[assignment].classMaxInDay);
 }
 
+ManualExchange::Pick ManualExchange::teacherPick(int teacherNo, int a) const
+{
+    const int t = m_model.teacherOfNo(teacherNo);
+    const CellValue cell = t >= 0 ? m_model.teacherCell(t, a) : CellValue();
+    if (!cell.isLesson())
+        return Pick::NoLesson;
+    if (cell.number == -1)
+        return Pick::Activity;
+    const int section = m_model.sectionOfId(cell.number);
+    if (!m_sectionsMatch || section < 0)
+        return Pick::OutOfStep;
+    return classPick(m_model.sections[section].id, a);
+}
+
+ManualExchange::Pick ManualExchange::classPick(int sectionId, int a) const
+{
+    const int section = m_model.sectionOfId(sectionId);
+    const CellValue c = section >= 0 ? m_model.classCell(section, a) : CellValue();
+    if (!c.isLesson())
+        return Pick::NoLesson;
+    if (c.number == -1)
+        return Pick::Activity;
+    if (!m_sectionsMatch || !lessonCanBeMoved(section, a))
+        return Pick::OutOfStep;
+    return Pick::Movable;
+}
+
 int ManualExchange::sectionOfTeacherLesson(int teacherNo, int slot) const
 {
     const int t = m_model.teacherOfNo(teacherNo);

@@ -54,6 +54,13 @@ public:
     // lesson at `a` and the section's lesson at `b`, in search order.
     std::vector<int> rotationSlots(int teacherNo, int a, int b) const;
 
+    // Whether the lesson picked at a slot can take part in an exchange at
+    // all, before any rule is asked: the tables must belong to the data, an
+    // activity lesson stays where it is.
+    enum class Pick { Movable, NoLesson, Activity, OutOfStep };
+    Pick teacherPick(int teacherNo, int a) const;
+    Pick classPick(int sectionId, int a) const;
+
     // The section index of the teacher's lesson at the slot; -1 when the cell
     // holds none or names no section.
     int sectionOfTeacherLesson(int teacherNo, int slot) const;

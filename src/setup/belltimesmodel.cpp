@@ -106,6 +106,18 @@ bool BellTimesModel::submit()
     return false;
 }
 
+int BellTimesModel::untimedRow() const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!isDirty(index(row, m_timeColumn)) && !isDirty(index(row, m_descriptionColumn)))
+            continue;
+        if (timeText(QSqlTableModel::data(index(row, m_timeColumn))).isEmpty() &&
+            !QSqlTableModel::data(index(row, m_descriptionColumn)).toString().trimmed().isEmpty())
+            return row;
+    }
+    return -1;
+}
+
 bool BellTimesModel::pendingRowsAreBlank() const
 {
     for (int row = 0; row < rowCount(); ++row) {

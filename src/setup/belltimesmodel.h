@@ -11,6 +11,9 @@ class Database;
 // error: a time that already exists is dropped without a word; a row
 // without a time is kept for the user to finish (missingTime() tells the
 // screen), unless nothing at all was typed into it, which is dropped.
+// A new row nobody typed into yet stays pending (the view submits as the
+// current row moves, right after the row is added); the screen drops it
+// when it closes.
 class BellTimesModel : public QSqlTableModel {
     Q_OBJECT
 public:
@@ -28,6 +31,11 @@ public:
     int addEmptyRow();
     // True while some row has edits not yet stored.
     bool hasPendingEdits() const { return isDirty(); }
+    // The first row being typed in that has a description but no time, which
+    // can't be stored; -1 when there is none.
+    int untimedRow() const;
+    // True when every row being typed in is still blank (no time, no description).
+    bool pendingRowsAreBlank() const;
     // Whether the grid holds the rows TIME_SETUP holds now (in any order).
     bool holdsStoredRows(Database& db) const;
 
@@ -43,8 +51,6 @@ signals:
     void missingTime();
 
 private:
-    bool pendingRowsAreBlank() const;
-
     int m_timeColumn = -1;
     int m_descriptionColumn = -1;
 };

@@ -303,10 +303,25 @@ DbError newReportViews(Database& db, DataFile file)
     return {};
 }
 
+// Version 3 -> 4: activity assignments were stored with a weekly count of 0,
+// which the data check then reported as out of date whatever the user did.
+// Such rows take their course's count, as a new assignment now does.
+DbError activityCounts(Database& db, DataFile file)
+{
+    if (file != DataFile::Main)
+        return {};
+    return db.exec(QStringLiteral(
+        "UPDATE TEACHER_COURSE SET COURSE_COUNT = (SELECT C.COURSE_COUNT FROM COURSE_IN_SCHOOL AS C"
+        " WHERE C.YEAR_NO = TEACHER_COURSE.YEAR AND C.COURSE_NAME = TEACHER_COURSE.COURSE)"
+        " WHERE COURSE_NASAT = -1 AND FASEL = 0 AND COURSE_COUNT = 0 AND EXISTS (SELECT 1 FROM COURSE_IN_SCHOOL AS C"
+        " WHERE C.YEAR_NO = TEACHER_COURSE.YEAR AND C.COURSE_NAME = TEACHER_COURSE.COURSE"
+        " AND C.COURSE_COUNT IS NOT NULL)"));
+}
+
 // Version 2 -> 3: the same step again, for the views of this version: every
 // teacher in TEACHER_REPORT, and a grade's activities in each of its sections
 // once in FASEL_REPORT.
-constexpr MigrationStep Steps[] = {markVersioned, newReportViews, newReportViews};
+constexpr MigrationStep Steps[] = {markVersioned, newReportViews, newReportViews, activityCounts};
 static_assert(std::size(Steps) == Version, "one migration step per version");
 
 DbError writeVersion(Database& db, int version)

@@ -22,7 +22,7 @@ constexpr int SlotCount = 60;  // TE_1 .. TE_60, C_1 .. C_60
 
 // The version of the schema this program writes, kept in the file's
 // PRAGMA user_version. Files made before versions were kept read 0.
-constexpr int Version = 3;
+constexpr int Version = 4;
 
 // "TE_12", "C_7": the column of a slot.
 QString slotColumn(const QString& prefix, int slot);

@@ -179,7 +179,8 @@ TEST(ClassMainSpe, AKindChangeDropsThatGradesAssignmentsOfTheCourseOnly)
     EXPECT_EQ(valueOf(db, QStringLiteral("SELECT count(*) FROM TEACHER_COURSE")).toInt(), 5);
 }
 
-TEST(ClassMainSpe, CancelOnAGradeSwitchDropsTheEditsAndAsksAgainOnLeaving)
+// The edits dropped by Cancel leave nothing to save: leaving asks no question.
+TEST(ClassMainSpe, CancelOnAGradeSwitchDropsTheEditsAndLeavesWithoutAQuestion)
 {
     TestDataFolder folder;
     Database& db = folder.main();
@@ -195,8 +196,9 @@ TEST(ClassMainSpe, CancelOnAGradeSwitchDropsTheEditsAndAsksAgainOnLeaving)
     grid->actOn(0, ClassMainSpe::Count);
     choose(d.get<QComboBox>("YEAR_LIST"), SecondGrade);
     EXPECT_EQ(grid->cellText(0, ClassMainSpe::Count), QStringLiteral("3"));
+    EXPECT_EQ(messages.questions, QStringList{ScreenPattern::changedQuestion()});
     d.click("form_1_exit");
-    EXPECT_EQ(messages.questions.size(), 2);
+    EXPECT_EQ(messages.questions.size(), 1);
     EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT COURSE_COUNT FROM COURSE_IN_SCHOOL ORDER BY ID")),
               (QList<QVariantList>{{4}, {3}}));
 }

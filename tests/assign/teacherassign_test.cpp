@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 #include "assignseed.h"
 #include "common/datafolder.h"
+#include "check/entereddatacheck.h"
 #include "common/scriptedmessages.h"
 #include "shell/ui/appearance.h"
 #include "shell/ui/keyedlist.h"
@@ -114,6 +116,76 @@ TEST(CourseTeacherInsert, BothGridsShowTheirTextsWhole)
     QApplication::setFont(before);
 }
 
+// Beside the load stand the periods assigned with the activities and how far
+// they are from the load, red once they exceed it; each assignment and each
+// taking back moves them.
+TEST(CourseTeacherInsert, TheAssignedPeriodsStandBesideTheLoadAndAnOverloadIsMarked)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    ScriptedMessages messages;
+    SmallSchool s(db);
+    seedCourse(db, s.a, QStringLiteral("رسم"), 2, true);
+    seedAssignment(db, s.t, s.a, 0, QStringLiteral("رسم"), true);
+    run(db, QStringLiteral("UPDATE TEACHERS SET TEACHER_ALL_COURSE = 10 WHERE TEACHER_NO = ?"), {s.t});
+    ScreenDriver d("COURSE_TEACHER_INSERT");
+    auto* grid = d.get<CountGrid>("REST_GRID");
+    auto* state = d.get<QLabel>("LOAD_STATE");
+    const QColor normal = state->palette().color(QPalette::WindowText);
+    EXPECT_EQ(d.get<QLabel>("ASSIGNED_ALL")->text(), QString());
+    choose(d.get<QComboBox>("TEACHER_LIST"), QStringLiteral("سعيد"));
+
+    struct Step {
+        int row;  // -1: take back the teacher's last line
+        int col;
+        const char* courseAll;
+        const char* assigned;
+        const char* state;
+        bool red;
+    } steps[] = {
+        {-2, 0, "0", "2", "باقي لإكمال النصاب ( 8 )", false},  // the activity only
+        {0, 2, "4", "6", "باقي لإكمال النصاب ( 4 )", false},
+        {1, 2, "8", "10", "المسند يساوي النصاب", false},
+        {0, 3, "11", "13", "المسند يزيد على النصاب ( 3 )", true},
+        {-1, 0, "8", "10", "المسند يساوي النصاب", false},
+    };
+    for (const Step& step : steps) {
+        if (step.row >= 0)
+            emit grid->cellDoubleClicked(step.row, step.col);
+        else if (step.row == -1)
+            emit d.get<CountGrid>("COURSE_GRID")->cellDoubleClicked(d.get<CountGrid>("COURSE_GRID")->rowCount() - 2, 0);
+        EXPECT_EQ(d.get<QLabel>("COURSE_ALL")->text(), QString::fromLatin1(step.courseAll)) << step.state;
+        EXPECT_EQ(d.get<QLabel>("ASSIGNED_ALL")->text(), QString::fromLatin1(step.assigned)) << step.state;
+        EXPECT_EQ(d.get<QLabel>("TEACHER_ALL")->text(), QStringLiteral("10"));
+        EXPECT_EQ(state->text(), QString::fromUtf8(step.state));
+        EXPECT_EQ(state->palette().color(QPalette::WindowText) != normal, step.red) << step.state;
+        EXPECT_EQ(d.get<QLabel>("ASSIGNED_ALL")->palette().color(QPalette::WindowText) != normal, step.red) << step.state;
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The teacher list opens below its box wherever the chosen teacher stands in
+// it: the box does not jump under the list to sit over the chosen name.
+TEST(CourseTeacherInsert, TheTeacherListDropsBelowItsBox)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    ScriptedMessages messages;
+    for (int i = 0; i < 20; ++i)
+        seedTeacher(db, QStringLiteral("مدرس %1").arg(i, 2, 10, QLatin1Char('0')));
+    ScreenDriver d("COURSE_TEACHER_INSERT");
+    d.screen()->show();
+    auto* box = d.get<QComboBox>("TEACHER_LIST");
+    for (int chosen : {0, 12, 19}) {
+        box->setCurrentIndex(chosen);
+        box->showPopup();
+        QWidget* popup = box->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_GE(popup->geometry().top(), box->mapToGlobal(QPoint(0, box->height())).y() - 2) << chosen;
+        box->hidePopup();
+    }
+}
+
 TEST(CourseTeacherInsert, LoweredSectionsDropTheirAssignmentsAndShortGradesLeaveEmptyColumns)
 {
     TestDataFolder folder;
@@ -218,12 +290,45 @@ TEST(NasatTeacherInsert, OneRowPerTeacherAndActivityOfAGrade)
     choose(activities, QStringLiteral("رسم"));
     EXPECT_EQ(chosen->count(), 1);
 
-    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT TEACHER_NO, YEAR, FASEL, COURSE, COURSE_NASAT FROM TEACHER_COURSE ORDER BY ID")),
-              (QList<QVariantList>{{t1, a, 0, QStringLiteral("رسم"), -1},
-                                   {t1, a, 0, QStringLiteral("كشافة"), -1},
-                                   {t1, b, 0, QStringLiteral("رسم"), -1}}));
+    EXPECT_EQ(rowsOf(db, QStringLiteral("SELECT TEACHER_NO, YEAR, FASEL, COURSE, COURSE_NASAT, COURSE_COUNT"
+                                        " FROM TEACHER_COURSE ORDER BY ID")),
+              (QList<QVariantList>{{t1, a, 0, QStringLiteral("رسم"), -1, 2},
+                                   {t1, a, 0, QStringLiteral("كشافة"), -1, 2},
+                                   {t1, b, 0, QStringLiteral("رسم"), -1, 2}}));
     EXPECT_TRUE(messages.shown.isEmpty());
     (void)c;
+}
+
+// An activity given to a teacher on the screen carries its weekly count: the
+// data check finds its count up to date (check 1) and counts it in the
+// teacher's load (check 7: 28 basic periods stay under the threshold of 29,
+// with the activity's 2 they do not).
+TEST(NasatTeacherInsert, TheCheckTakesTheActivitysCountAsStored)
+{
+    TestDataFolder folder;
+    Database& db = folder.main();
+    ScriptedMessages messages;
+    const int a = seedGrade(db, A);
+    seedCourse(db, a, X, 28);
+    seedCourse(db, a, QStringLiteral("رسم"), 2, true);
+    const int t = seedTeacher(db, QStringLiteral("سعيد"));
+    seedAssignment(db, t, a, 1, X);
+    run(db, QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = 28"));
+    {
+        ScreenDriver d("NASAT_TEACHER_INSERT");
+        choose(d.get<QComboBox>("YEAR_LIST"), A);
+        choose(d.get<QComboBox>("NASAT_LIST"), QStringLiteral("رسم"));
+        auto* teachers = d.get<KeyedList>("TEACHER_LIST");
+        teachers->selectRow(teachers->rowOfKey(t));
+        d.click("SEND");
+    }
+    QStringList lines;
+    ASSERT_FALSE(checkEnteredData(db, lines).failed());
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("يرجى إلغاء اسنادها وإعادته من جديد"))) << line.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("هناك ضغط ( 29 ) كبير على بعض المدرسين ( 1 ) سيحاول البرنامج عمل الجدول")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 }  // namespace

@@ -7,22 +7,39 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QLayout>
+#include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/scriptedmessages.h"
 #include "construct/runmodel.h"
 #include "core/cellcode.h"
 #include "core/days.h"
+#include "results/exchangestatus.h"
 #include "results/manualexchange.h"
+#include "results/ui/showdatascreen.h"
 #include "common/resulttables.h"
 #include "common/screendriver.h"
+#include "shell/ui/appearance.h"
+#include "shell/ui/colourlegend.h"
 #include "shell/ui/edithistory.h"
+#include "shell/ui/mainwindow.h"
 #include "shell/ui/timetablegrid.h"
+#include "store/programvalues.h"
 #include "storedschool.h"
+#include "waiting/ui/waitform.h"
 
 namespace {
 
 using S = StoredSchool;
+
+// The label's text stands whole inside it, laid out as the label lays it out.
+bool standsWhole(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return room.contains(QFontMetrics(label->font()).boundingRect(room, flags, label->text()));
+}
 
 class ShowData : public ScreenDriver {
 public:
@@ -279,6 +296,165 @@ TEST(ShowDataScreen, TheDayNamesWholeAndThePeriodCaptionsReadable)
     const double text = luminance(caption->palette().color(caption->foregroundRole()));
     const double panel = luminance(QColor(128, 0, 128));
     EXPECT_GE((std::max(text, panel) + 0.05) / (std::min(text, panel) + 0.05), 4.5);
+}
+
+// The line under the grid after each step a user takes, in order, with the
+// undo and redo buttons beside it.
+TEST(ShowDataScreen, TheStatusLineSaysWhatEachStepDid)
+{
+    S s;
+    s.write(plantWeek);
+    run(s.db, QStringLiteral("UPDATE FASEL_FINAL SET TE_3 = ? WHERE ID = 2"), {cellCode(S::History, -1)});
+    run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TE_3 = ? WHERE TEACHER_NO = 3"), {cellCode(S::History, -1)});
+    Appearance::apply();
+    ScriptedMessages messages;
+    ShowData d;
+    const auto name = [&d](int slot) { return d.grid()->slotName(slot); };
+    const QString exchange = QStringLiteral("نقل ثنائي");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString status;
+        bool undo = false;
+        bool redo = false;
+    };
+    const Step steps[] = {
+        {"opened", [] {}, ExchangeStatus::chooseWeek()},
+        {"teacher 1 chosen", [&] { d.choose(1); }, ExchangeStatus::chooseLesson()},
+        {"an empty cell", [&] { d.doubleClick(2); }, ExchangeStatus::emptyCell()},
+        {"a lesson with two targets", [&] { d.doubleClick(1); }, ExchangeStatus::picked(name(1), 2, 0)},
+        {"a lesson with none", [&] { d.doubleClick(5); }, ExchangeStatus::noTargets(name(5), true)},
+        {"the two-way check", [&] { d.click("CmdChkTwoMove"); }, ExchangeStatus::twoWayChecked(1)},
+        {"\"...\" finds nothing", [&] { d.click("CmdCheck"); }, ExchangeStatus::noConflict()},
+        {"picked again", [&] { d.doubleClick(1); }, ExchangeStatus::picked(name(1), 2, 0)},
+        {"the question cancelled",
+         [&] {
+             messages.answer({Messages::Cancel});
+             d.doubleClick(12);
+         },
+         ExchangeStatus::cancelled()},
+        {"the exchange",
+         [&] {
+             messages.answer({Messages::Ok});
+             d.doubleClick(12);
+         },
+         ExchangeStatus::exchanged(name(1), name(12)), true, false},
+        {"undone by its button", [&] { d.click("UNDO_BUTTON"); }, ExchangeStatus::undone(exchange), false, true},
+        {"redone by its button", [&] { d.click("REDO_BUTTON"); }, ExchangeStatus::redone(exchange), true, false},
+        {"\"...\" finds a double booking",
+         [&] {
+             run(s.db, QStringLiteral("UPDATE TEACHER_FINAL SET TE_12 = ? WHERE TEACHER_NO = 3"), {cellCode(S::History, 1)});
+             d.click("CmdCheck");
+         },
+         ExchangeTexts::Conflict, true, false},
+        {"the section with the activity",
+         [&] {
+             d.classes();
+             d.choose(2);
+         },
+         ExchangeStatus::chooseLesson(), true, false},
+        {"the activity", [&] { d.doubleClick(3); }, ExchangeStatus::activityFixed(name(3)), true, false},
+        {"a free slot", [&] { d.doubleClick(1); }, ExchangeStatus::emptyCell(), true, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(d.label("STATUS_LINE"), step.status) << step.what;
+        EXPECT_TRUE(standsWhole(d.get<QLabel>("STATUS_LINE"))) << step.what;
+        EXPECT_EQ(d.get<QPushButton>("UNDO_BUTTON")->isEnabled(), step.undo) << step.what;
+        EXPECT_EQ(d.get<QPushButton>("REDO_BUTTON")->isEnabled(), step.redo) << step.what;
+    }
+    EXPECT_EQ(messages.shown, QStringList{ExchangeTexts::Conflict});
+}
+
+// Opened from the menu, the screen has the keyboard at once, so its Ctrl+Z
+// and Ctrl+Y (bound to the screen and its controls) work without a click into it.
+TEST(ShowDataScreen, HasTheKeyboardAsSoonAsItOpens)
+{
+    S s;
+    s.write(plantWeek);
+    ScreenDriver::registerEveryScreen();
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QWidget* screen = window.openScreen(QStringLiteral("SHOW_DATA"));
+    ASSERT_NE(screen, nullptr);
+    QCoreApplication::processEvents();
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && (focus == screen || screen->isAncestorOf(focus)))
+        << (focus ? focus->objectName().toStdString() : "none");
+    for (const char* name : {"UNDO", "REDO"}) {
+        auto* action = screen->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(screen->actions().contains(action)) << name;
+        EXPECT_EQ(action->shortcutContext(), Qt::WidgetWithChildrenShortcut) << name;
+    }
+}
+
+// Each week grid that marks its cells in colours says beside it what every
+// colour means.
+TEST(ShowDataScreen, TheLegendsNameEveryColourTheirGridsUse)
+{
+    S s;
+    using Shade = TimetableGrid::Shade;
+    struct Case {
+        const char* screen;
+        QList<QColor> colours;
+    } cases[] = {
+        {"SHOW_DATA",
+         {TimetableGrid::shadeColour(Shade::Normal), TimetableGrid::shadeColour(Shade::Picked),
+          TimetableGrid::shadeColour(Shade::Exchange), TimetableGrid::shadeColour(Shade::ThreeWay),
+          TimetableGrid::shadeColour(Shade::HasExchange)}},
+        {"WAIT_FORM", {WaitForm::FreeMark, WaitForm::DutyText, WaitForm::ClashText}},
+    };
+    for (const Case& c : cases) {
+        ScreenDriver d(c.screen);
+        auto* legend = d.get<ColourLegend>("COLOUR_LEGEND");
+        QList<QColor> shown;
+        for (int i = 0; i < legend->entries().size(); ++i) {
+            const ColourLegend::Entry& e = legend->entries()[i];
+            shown << e.background;
+            if (e.text.isValid())
+                shown << e.text;
+            EXPECT_FALSE(d.get<QLabel>(QStringLiteral("LEGEND_TEXT_%1").arg(i).toLatin1().constData())->text().isEmpty())
+                << c.screen << " " << i;
+        }
+        for (const QColor& colour : c.colours)
+            EXPECT_TRUE(shown.contains(colour)) << c.screen << " " << colour.name().toStdString();
+    }
+}
+
+// Class mode in the program's own font, at the screen's own size: two-word
+// course names stand whole in their cells, in the sample school's week and in
+// the widest one.
+TEST(ShowDataScreen, CourseNamesStandWholeInTheirCells)
+{
+    S s;
+    s.write([](RunModel&) {});
+    Appearance::apply();
+    const QStringList names = {QStringLiteral("لغة إنجليزية"), QStringLiteral("تربية إسلامية"),
+                               QStringLiteral("اجتماعيات"), QStringLiteral("لغة عربية"), QStringLiteral("تربية فنية")};
+    struct Week {
+        int days;
+        int periods;
+    } weeks[] = {{5, 7}, {6, 8}, {6, 10}};
+    for (const Week& w : weeks) {
+        programValues().schoolMaxDay = w.days;
+        programValues().schoolMaxClass = w.periods;
+        for (int slot = 1; slot <= 60; ++slot)
+            run(s.db, QStringLiteral("UPDATE FASEL_FINAL SET TE_%1 = ? WHERE ID = 1").arg(slot),
+                {cellCode(names[slot % names.size()], 1)});
+        ShowData d;
+        d.classes();
+        d.choose(1);
+        d.screen()->layout()->activate();
+        d.grid()->layout()->activate();
+        for (int slot : d.grid()->shownSlots()) {
+            QLabel* cell = d.cell(slot);
+            EXPECT_TRUE(standsWhole(cell)) << w.days << "x" << w.periods << " slot " << slot << " "
+                                           << cell->text().toStdString();
+            EXPECT_GE(cell->font().pointSizeF(), 7.0) << w.days << "x" << w.periods << " slot " << slot;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/screendriver.h"
 #include "common/scriptedmessages.h"
 #include "setup/belltimesmodel.h"
+#include "setup/ui/timesetupform.h"
 #include "shell/bell.h"
 #include "shell/ui/belltimer.h"
 #include "store/programvalues.h"
@@ -120,6 +121,60 @@ TEST(TimeSetupForm, DeletingAndReorderingWorkOnTheStoredRows)
     EXPECT_EQ(bells(folder.main()), (QList<QVariantList>{{QStringLiteral("07:00:00"), QStringLiteral("صباح")},
                                                          {QStringLiteral("09:00:00"), QStringLiteral("ب")}}));
     EXPECT_EQ(model->rowCount(), 2);
+}
+
+// Leaving with a new row in the grid: a row nobody typed into (after "اضافة",
+// or the line an empty table offers) goes without a word; a row with a
+// description but no time asks, and Cancel keeps the screen on that row.
+// "خروج" and Esc leave alike.
+TEST(TimeSetupForm, LeavingWithANewRowClosesOrAsksAboutIt)
+{
+    struct Case {
+        const char* name;
+        bool storedRow;         // a bell stored before, so the table has a row
+        bool add;               // "اضافة" pressed first
+        const char* typed;      // the description typed into the new row
+        Messages::Answer answer;
+        bool byEscape;
+        bool closed;
+    } cases[] = {
+        {"nothingTyped", true, true, "", Messages::Ok, false, true},
+        {"nothingTypedByEscape", true, true, "", Messages::Ok, true, true},
+        {"theLineOfAnEmptyTable", false, false, "", Messages::Ok, false, true},
+        {"noTimeLeft", true, true, "فسحة", Messages::Ok, false, true},
+        {"noTimeKept", true, true, "فسحة", Messages::Cancel, true, false},
+    };
+    for (const Case& c : cases) {
+        TestDataFolder folder;
+        ScriptedMessages messages;
+        if (c.storedRow)
+            run(folder.main(), QStringLiteral("INSERT INTO TIME_SETUP (TIME_SET, TIME_DES) VALUES ('07:30:00', 'الأولى')"));
+        ScreenDriver d("TIME_SETUP_FORM");
+        d.screen()->show();
+        auto* table = d.get<QTableView>("Table1");
+        auto* model = static_cast<BellTimesModel*>(table->model());
+        messages.answer({Messages::Ok, c.answer});
+        if (c.add)
+            d.click("Add_Button");
+        const int row = model->rowCount() - 1;
+        if (*c.typed)
+            model->setData(model->index(row, model->descriptionColumn()), QString::fromUtf8(c.typed));
+        const int questionsBefore = int(messages.questions.size());
+        if (c.byEscape)
+            d.key("Table1", Qt::Key_Escape);
+        else
+            d.click("form_1_exit");
+
+        EXPECT_EQ(!d.screen()->isVisible(), c.closed) << c.name;
+        const QStringList asked = messages.questions.mid(questionsBefore);
+        EXPECT_EQ(asked, *c.typed ? QStringList{TimeSetupForm::untimedRowQuestion()} : QStringList()) << c.name;
+        EXPECT_TRUE(messages.shown.isEmpty()) << c.name << " " << messages.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(bells(folder.main()).size(), c.storedRow ? 1 : 0) << c.name;
+        if (!c.closed) {
+            EXPECT_EQ(model->rowCount(), 2) << c.name;
+            EXPECT_EQ(table->currentIndex(), model->index(row, model->timeColumn())) << c.name;
+        }
+    }
 }
 
 }  // namespace

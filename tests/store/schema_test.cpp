@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/datafolder.h"
+#include "common/schoolfixture.h"
 #include "store/datafiles.h"
 #include "store/schema.h"
 
@@ -208,4 +209,48 @@ TEST(Schema, FilesFollowTheSchemaVersion)
         db.close();
         EXPECT_EQ(versionOfFile(main), c.after) << c.stored;
     }
+}
+
+// A file of the earlier version holds its activity assignments with a weekly
+// count of 0: opened, they take their course's count; every other row keeps
+// what it holds.
+TEST(Schema, ActivityRowsOfAnEarlierFileTakeTheirCoursesCount)
+{
+    SchoolFile s;
+    const int grade = s.f.grade(QStringLiteral("الأول"), 2, 7);
+    s.f.course(grade, QStringLiteral("رسم"), 2, true);
+    s.f.course(grade, QStringLiteral("كشافة"), 3, true);
+    s.f.course(grade, QStringLiteral("علوم"), 5);
+    s.f.exec(QStringLiteral("INSERT INTO COURSE (COURSE_NAME) VALUES ('قرآن')"));
+    const int t = s.f.teacher(QStringLiteral("أحمد"));
+    struct Row {
+        int fasel;
+        const char* course;
+        bool activity;
+        int stored;
+        int after;
+    } rows[] = {
+        {0, "رسم", true, 0, 2},
+        {0, "كشافة", true, 0, 3},
+        {0, "كشافة", true, 4, 4},  // a count the user may still have to mend
+        {1, "علوم", false, 0, 0},  // a basic row is never touched
+        {0, "قرآن", true, 0, 0},   // the grade has no such course to take a count from
+    };
+    for (const Row& r : rows) {
+        const int id = s.f.assign(t, grade, r.fasel, QString::fromUtf8(r.course), r.activity);
+        s.f.exec(QStringLiteral("UPDATE TEACHER_COURSE SET COURSE_COUNT = ? WHERE ID = ?"), {r.stored, id});
+    }
+    s.f.exec(QStringLiteral("PRAGMA user_version = %1").arg(Schema::Version - 1));
+    s.db.close();
+
+    Database db;
+    ASSERT_FALSE(openDataFile(db, FileName::Main).failed());
+    QList<QVariantList> stored;
+    ASSERT_FALSE(db.select(QStringLiteral("SELECT COURSE_COUNT FROM TEACHER_COURSE ORDER BY ID"), {}, stored).failed());
+    ASSERT_EQ(stored.size(), int(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(stored[int(i)][0].toInt(), rows[i].after) << rows[i].course << " stored " << rows[i].stored;
+    int version = 0;
+    Schema::versionOf(db, version);
+    EXPECT_EQ(version, Schema::Version);
 }

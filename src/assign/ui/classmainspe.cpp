@@ -86,11 +86,12 @@ ClassMainSpe::ClassMainSpe(QWidget* parent)
 
 void ClassMainSpe::gradeChosen()
 {
-    // OK saves the grade shown so far; Cancel drops its edits but leaves the
-    // flag set, so leaving the screen asks again.
+    // OK saves the grade shown so far; Cancel drops its edits. Either way the
+    // grid then holds the new grade as stored, with nothing left to save.
     if (askToSaveChanges())
         save();
     showGrade();
+    setChanged(false);
 }
 
 bool ClassMainSpe::editsOutdated()

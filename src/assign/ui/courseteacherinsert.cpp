@@ -1,10 +1,10 @@
 #include "assign/ui/courseteacherinsert.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,6 +30,14 @@ CourseTeacherInsert::CourseTeacherInsert(QWidget* parent)
     m_courseAll->setObjectName(QStringLiteral("COURSE_ALL"));
     m_teacherAll = new QLabel(m_body);
     m_teacherAll->setObjectName(QStringLiteral("TEACHER_ALL"));
+    m_assignedAll = new QLabel(m_body);
+    m_assignedAll->setObjectName(QStringLiteral("ASSIGNED_ALL"));
+    m_loadState = new QLabel(m_body);
+    m_loadState->setObjectName(QStringLiteral("LOAD_STATE"));
+    // The list drops below the box and stays there, whichever teacher is
+    // chosen, instead of moving so that the chosen one covers the box.
+    m_teachers->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    m_teachers->setMaxVisibleItems(15);
 
     m_teacherGrid = new CountGrid(m_body);
     m_teacherGrid->setObjectName(QStringLiteral("COURSE_GRID"));
@@ -55,14 +63,20 @@ CourseTeacherInsert::CourseTeacherInsert(QWidget* parent)
     connect(m_teacherGrid, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { takeBackLine(row); });
 
-    auto* top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("اسم المدرس"), m_body), 0, 0);
-    top->addWidget(m_teachers, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("اجمالي الحصص"), m_body), 0, 2);
-    top->addWidget(m_courseAll, 0, 3);
-    top->addWidget(new QLabel(QStringLiteral("نصاب المدرس"), m_body), 0, 4);
-    top->addWidget(m_teacherAll, 0, 5);
-    top->setColumnStretch(1, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("اسم المدرس"), m_body));
+    top->addWidget(m_teachers, 1);
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(new QLabel(QStringLiteral("اجمالي الحصص"), m_body));
+    figures->addWidget(m_courseAll);
+    figures->addSpacing(20);
+    figures->addWidget(new QLabel(QStringLiteral("المسند مع النشاط"), m_body));
+    figures->addWidget(m_assignedAll);
+    figures->addSpacing(20);
+    figures->addWidget(new QLabel(QStringLiteral("نصاب المدرس"), m_body));
+    figures->addWidget(m_teacherAll);
+    figures->addSpacing(20);
+    figures->addWidget(m_loadState, 1);
     auto* grids = new QHBoxLayout;
     grids->addWidget(m_teacherGrid);
     grids->addWidget(m_main, 1);
@@ -73,6 +87,7 @@ CourseTeacherInsert::CourseTeacherInsert(QWidget* parent)
     auto* bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->addLayout(top);
+    bodyLayout->addLayout(figures);
     bodyLayout->addLayout(grids);
     bodyLayout->addLayout(buttons);
     m_body->setMinimumHeight(ScreenPattern::pixels(6000));
@@ -154,11 +169,13 @@ void CourseTeacherInsert::teacherChosen()
 {
     m_teacher = KeyedList::selectedKey(m_teachers);
     m_teacherAll->clear();
+    m_load = TeacherLoad{};
     if (m_teacher) {
-        int load = 0;
-        if (DbError e = m_store.teacherLoad(*m_teacher, load); e)
+        if (DbError e = m_store.teacherLoad(*m_teacher, m_load.load); e)
             reportUnexpected(e);
-        m_teacherAll->setText(QString::number(load));
+        if (DbError e = m_store.activityPeriods(*m_teacher, m_load.activity); e)
+            reportUnexpected(e);
+        m_teacherAll->setText(QString::number(m_load.load));
         if (DbError e = m_store.teacherLines(*m_teacher, m_lines); e)
             reportUnexpected(e);
     } else {
@@ -179,6 +196,8 @@ void CourseTeacherInsert::showLines()
     }
     m_teacherGrid->widenToText();
     m_courseAll->setText(QString::number(total));
+    m_load.basic = total;
+    showLoad();
 }
 
 void CourseTeacherInsert::showLine(int row, const TeacherLine& line)
@@ -194,6 +213,24 @@ void CourseTeacherInsert::showLine(int row, const TeacherLine& line)
 void CourseTeacherInsert::addCourseAll(int delta)
 {
     m_courseAll->setText(QString::number(m_courseAll->text().toInt() + delta));
+    m_load.basic += delta;
+    showLoad();
+}
+
+void CourseTeacherInsert::showLoad()
+{
+    if (!m_teacher) {
+        m_assignedAll->clear();
+        m_loadState->clear();
+        return;
+    }
+    m_assignedAll->setText(QString::number(m_load.assigned()));
+    m_loadState->setText(m_load.stateText());
+    QPalette palette = m_body->palette();
+    if (m_load.overloaded())
+        palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    for (QLabel* label : {m_assignedAll, m_loadState})
+        label->setPalette(palette);
 }
 
 void CourseTeacherInsert::assignCell(int row, int col)

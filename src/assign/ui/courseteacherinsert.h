@@ -4,6 +4,7 @@
 
 #include "assign/assignmentgrid.h"
 #include "assign/teacherassignstore.h"
+#include "assign/teacherload.h"
 #include "shell/ui/screenpattern.h"
 #include "store/database.h"
 
@@ -15,7 +16,10 @@ class QLabel;
 // course of every section still without a teacher (rows keyed by YEAR_NO);
 // double-clicking a cell gives it to the teacher chosen in TEACHER_LIST,
 // double-clicking a line of the teacher's COURSE_GRID (keyed by
-// TEACHER_COURSE.ID) takes it back. Every change is stored at once.
+// TEACHER_COURSE.ID) takes it back. Every change is stored at once. Beside
+// the teacher's load stand the periods assigned with the activities
+// (ASSIGNED_ALL) and how far they are from the load (LOAD_STATE), red when
+// they exceed it.
 class CourseTeacherInsert : public ScreenPattern {
     Q_OBJECT
 public:
@@ -37,6 +41,7 @@ private:
     void showLines();
     void showLine(int row, const TeacherLine& line);
     void addCourseAll(int delta);
+    void showLoad();  // the assigned periods beside the load, an overload marked
 
     Database m_db;
     TeacherAssignStore m_store{m_db};
@@ -50,4 +55,7 @@ private:
     CountGrid* m_teacherGrid = nullptr;
     QLabel* m_courseAll = nullptr;
     QLabel* m_teacherAll = nullptr;
+    QLabel* m_assignedAll = nullptr;
+    QLabel* m_loadState = nullptr;
+    TeacherLoad m_load;
 };

@@ -8,13 +8,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "core/days.h"
+#include "results/exchangestatus.h"
 #include "core/messages.h"
 #include "core/slot.h"
 #include "shell/storedchange.h"
 #include "shell/ui/captionbox.h"
+#include "shell/ui/colourlegend.h"
 #include "shell/ui/timetablechoice.h"
 #include "shell/ui/edithistory.h"
 #include "shell/ui/keyedlist.h"
@@ -54,6 +57,7 @@ void ShowDataScreen::refresh()
         m_grid->layOut(v.schoolMaxDay, v.schoolMaxClass);
         refitSize();
     }
+    const bool marked = m_sourceSlot != 0 || m_checkMode;
     m_grid->resetShades();
     m_checkMode = false;
     m_sourceSlot = 0;
@@ -67,6 +71,21 @@ void ShowDataScreen::refresh()
     if (m_view == View::Teachers)
         clearThreeWayList();
     drawChosen();
+    // The line told of marks that are gone now.
+    if (!chosenKey())
+        say(ExchangeStatus::chooseWeek());
+    else if (marked)
+        say(ExchangeStatus::tablesChanged());
+}
+
+QList<QPair<TimetableGrid::Shade, QString>> ShowDataScreen::shadeMeanings()
+{
+    using Shade = TimetableGrid::Shade;
+    return {{Shade::Normal, QStringLiteral("عادي")},
+            {Shade::Picked, QStringLiteral("الحصة المختارة")},
+            {Shade::Exchange, QStringLiteral("نقل ثنائي")},
+            {Shade::ThreeWay, QStringLiteral("نقل ثلاثي")},
+            {Shade::HasExchange, QStringLiteral("لها نقل ثنائي")}};
 }
 
 ShowDataScreen::~ShowDataScreen() = default;
@@ -82,9 +101,14 @@ void ShowDataScreen::build()
     connect(m_teachers, &QRadioButton::clicked, this, &ShowDataScreen::showTeachers);
     connect(m_classes, &QRadioButton::clicked, this, &ShowDataScreen::showClasses);
 
+    QList<ColourLegend::Entry> legend;
+    for (const auto& [shade, meaning] : shadeMeanings())
+        legend << ColourLegend::Entry{TimetableGrid::shadeColour(shade), QColor(), QString(), meaning};
+    m_legend = new ColourLegend(legend, 3, this);
     auto* choice = new QVBoxLayout;
     choice->addWidget(m_choice->label);
     choice->addWidget(m_combo);
+    choice->addWidget(m_legend);
     top->addLayout(choice, 1);
     connect(m_combo, &QComboBox::currentIndexChanged, this, &ShowDataScreen::itemChosen);
 
@@ -100,6 +124,31 @@ void ShowDataScreen::build()
     m_grid = new TimetableGrid(this);
     connect(m_grid, &TimetableGrid::cellPressed, this, &ShowDataScreen::cellPressed);
     connect(m_grid, &TimetableGrid::cellDoubleClicked, this, &ShowDataScreen::cellDoubleClicked);
+
+    // Under the grid: what the last step did, and the steps back and forth.
+    m_status = namedLabel(this, QString(), "STATUS_LINE");
+    m_status->setFrameShape(QFrame::StyledPanel);
+    m_status->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Two lines whatever it says, so the screen keeps its height and a long
+    // line wraps instead of being cut.
+    m_status->setWordWrap(true);
+    m_status->setFixedHeight(2 * m_status->fontMetrics().lineSpacing() + 2 * m_status->frameWidth() + 4);
+    m_undo = namedButton(this, "UNDO_BUTTON", QStringLiteral("تراجع Ctrl+Z"));
+    m_redo = namedButton(this, "REDO_BUTTON", QStringLiteral("إعادة Ctrl+Y"));
+    m_undo->setEnabled(false);
+    m_redo->setEnabled(false);
+    connect(m_undo, &QPushButton::clicked, m_history, &EditHistory::undo);
+    connect(m_redo, &QPushButton::clicked, m_history, &EditHistory::redo);
+    connect(&m_history->stack(), &QUndoStack::canUndoChanged, m_undo, &QPushButton::setEnabled);
+    connect(&m_history->stack(), &QUndoStack::canRedoChanged, m_redo, &QPushButton::setEnabled);
+    connect(m_history, &EditHistory::undone, this, [this](const QString& edit) { say(ExchangeStatus::undone(edit)); });
+    connect(m_history, &EditHistory::redone, this, [this](const QString& edit) { say(ExchangeStatus::redone(edit)); });
+    connect(m_history, &EditHistory::refused, this, &ShowDataScreen::say);
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(m_status, 1);
+    steps->addWidget(m_undo);
+    steps->addWidget(m_redo);
 
     auto* moves = new QHBoxLayout;
     moves->addWidget(namedLabel(this, QStringLiteral("نقل ثنائي")));
@@ -117,6 +166,7 @@ void ShowDataScreen::build()
     m_pic3 = new QFrame(this);
     m_pic3->setObjectName(QStringLiteral("PIC_3"));
     auto* pic3 = new QVBoxLayout(m_pic3);
+    pic3->setContentsMargins(0, 0, 0, 0);
     m_teacher3Name = namedLabel(m_pic3, QString(), "TEACHER_3_NAME");
     m_teacher3 = new QTableWidget(1, 3, m_pic3);
     m_teacher3->setObjectName(QStringLiteral("TEACHER_3"));
@@ -136,6 +186,8 @@ void ShowDataScreen::build()
     auto* rules = new QGroupBox(QStringLiteral("خيارات النقل"), this);
     rules->setObjectName(QStringLiteral("FRAME_MOVE_OPTIONS"));
     auto* rulesLayout = new QVBoxLayout(rules);
+    rulesLayout->setSpacing(0);
+    rulesLayout->setContentsMargins(6, 2, 6, 2);
     m_maxTogether = new CaptionBox(QStringLiteral("C_MAX_TOGATHER"), QStringLiteral("اعتماد عدد الحصص المتتالية الأعظمي"),
                                         QStringLiteral("عدم اعتماد عدد الحصص المتتالية الأعظمي"), rules);
     m_maxInDay = new CaptionBox(QStringLiteral("C_MAX_IN_DAY"), QStringLiteral("اعتماد عدد الحصص الأعظمي في اليوم"),
@@ -171,8 +223,11 @@ void ShowDataScreen::build()
     bottom->addWidget(rules);
 
     auto* page = new QVBoxLayout(this);
+    page->setSpacing(4);
+    page->setContentsMargins(8, 6, 8, 6);
     page->addLayout(top);
     page->addWidget(m_grid, 0, Qt::AlignHCenter);
+    page->addLayout(steps);
     page->addLayout(bottom);
 }
 
@@ -208,6 +263,27 @@ std::optional<qint64> ShowDataScreen::chosenKey() const
     return KeyedList::selectedKey(m_combo);
 }
 
+void ShowDataScreen::say(const QString& status)
+{
+    m_status->setText(status);
+}
+
+void ShowDataScreen::sayPick(int slot, const ManualExchange::Targets& targets)
+{
+    const int key = int(*chosenKey());
+    const ManualExchange::Pick state =
+        m_view == View::Teachers ? m_exchange.teacherPick(key, slot) : m_exchange.classPick(key, slot);
+    const QString name = m_grid->slotName(slot);
+    if (state == ManualExchange::Pick::Activity)
+        say(ExchangeStatus::activityFixed(name));
+    else if (state == ManualExchange::Pick::OutOfStep)
+        say(ExchangeStatus::tablesOutOfStep());
+    else if (targets.empty())
+        say(ExchangeStatus::noTargets(name, m_view == View::Teachers && !m_move3->isChecked()));
+    else
+        say(ExchangeStatus::picked(name, int(targets.olive.size()), int(targets.yellow.size())));
+}
+
 void ShowDataScreen::showTeachers()
 {
     m_view = View::Teachers;
@@ -217,6 +293,7 @@ void ShowDataScreen::showTeachers()
     m_grid->clearTexts();
     clearThreeWayList();
     setThreeWayShown(true);
+    say(ExchangeStatus::chooseWeek());
 }
 
 void ShowDataScreen::showClasses()
@@ -229,6 +306,7 @@ void ShowDataScreen::showClasses()
     m_choice->listClasses(m_rows);
     m_grid->clearTexts();
     setThreeWayShown(false);
+    say(ExchangeStatus::chooseWeek());
 }
 
 void ShowDataScreen::setThreeWayShown(bool shown)
@@ -250,6 +328,7 @@ void ShowDataScreen::itemChosen()
     if (!chosenKey())
         return;
     showChosen();
+    say(ExchangeStatus::chooseLesson());
 }
 
 void ShowDataScreen::showChosen()
@@ -343,8 +422,10 @@ void ShowDataScreen::cellPressed(int slot, Qt::MouseButton button)
 void ShowDataScreen::cellDoubleClicked(int slot)
 {
     const std::optional<qint64> key = chosenKey();
-    if (!key)
+    if (!key) {
+        say(ExchangeStatus::chooseWeek());
         return;
+    }
     if (m_checkMode) {
         m_grid->resetShades();
         m_checkMode = false;
@@ -352,8 +433,10 @@ void ShowDataScreen::cellDoubleClicked(int slot)
     const TimetableGrid::Shade shade = m_grid->shade(slot);
     if (shade == TimetableGrid::Shade::Picked)
         return;
-    if (m_view == View::Classes && m_grid->text(slot) == Stars)
+    if (m_view == View::Classes && m_grid->text(slot) == Stars) {
+        say(ExchangeStatus::emptyCell());
         return;
+    }
     const WaitCursor wait;
     if (shade == TimetableGrid::Shade::Normal || shade == TimetableGrid::Shade::HasExchange) {
         pick(slot);
@@ -363,6 +446,8 @@ void ShowDataScreen::cellDoubleClicked(int slot)
         m_threeWaySlot = slot;
         fillThreeWayList(slot);
         m_threeWayListReady = true;
+        const int candidates = m_teacher3->item(0, 2) ? m_teacher3->rowCount() : 0;
+        say(ExchangeStatus::thirdSlots(m_grid->slotName(slot), candidates));
         return;
     }
     // An olive target: the exchange of the lessons at the target and the pick.
@@ -383,10 +468,11 @@ void ShowDataScreen::pick(int slot)
         return;
     // The pick is of the lesson as the tables hold it now, shown as such.
     drawChosen();
-    if (m_view == View::Teachers && m_grid->text(slot).isEmpty())
+    if ((m_view == View::Teachers && m_grid->text(slot).isEmpty())
+        || (m_view == View::Classes && m_grid->text(slot) == Stars)) {
+        say(ExchangeStatus::emptyCell());
         return;
-    if (m_view == View::Classes && m_grid->text(slot) == Stars)
-        return;
+    }
     m_grid->setShade(slot, TimetableGrid::Shade::Picked);
     if (m_view == View::Teachers)
         clearThreeWayList();
@@ -399,6 +485,7 @@ void ShowDataScreen::pick(int slot)
         m_grid->setShade(b, TimetableGrid::Shade::Exchange);
     for (int b : targets.yellow)
         m_grid->setShade(b, TimetableGrid::Shade::ThreeWay);
+    sayPick(slot, targets);
 }
 
 void ShowDataScreen::fillThreeWayList(int b)
@@ -441,19 +528,29 @@ void ShowDataScreen::listDoubleClicked(int row)
 
 void ShowDataScreen::writeExchange(int section, const std::vector<int>& cycle, const QString& prompt)
 {
-    if (askOkCancel(prompt, warningTitle()) != Messages::Ok)
+    if (askOkCancel(prompt, warningTitle()) != Messages::Ok) {
+        say(ExchangeStatus::cancelled());
         return;
+    }
     StoredChange change;
     bool stale = false;
     if (const DbError e = m_exchange.exchange(m_db, section, cycle, change, &stale); e) {
         reportUnexpected(e);
         return;
     }
-    if (stale)
-        inform(QStringLiteral("تغيرت الجداول بعد اختيار الحصة فلم يتم النقل"));
-    else
+    QString status;
+    if (stale) {
+        inform(ExchangeStatus::stale());
+        status = ExchangeStatus::stale();
+    } else {
         m_history->record(change, cycle.size() == 2 ? QStringLiteral("نقل ثنائي") : QStringLiteral("نقل ثلاثي"));
+        status = cycle.size() == 2
+                     ? ExchangeStatus::exchanged(m_grid->slotName(cycle[0]), m_grid->slotName(cycle[1]))
+                     : ExchangeStatus::rotated(m_grid->slotName(cycle[0]), m_grid->slotName(cycle[1]),
+                                               m_grid->slotName(cycle[2]));
+    }
     rebuild();
+    say(status);
 }
 
 void ShowDataScreen::rebuild()
@@ -468,13 +565,16 @@ void ShowDataScreen::rebuild()
 void ShowDataScreen::checkTwoWay()
 {
     const std::optional<qint64> key = chosenKey();
-    if (!key)
+    if (!key) {
+        say(ExchangeStatus::chooseWeek());
         return;
+    }
     m_checkMode = true;
     m_grid->resetShades();
     if (!reload())
         return;
     const WaitCursor wait;
+    int lessons = 0;
     for (int a : m_grid->shownSlots()) {
         const QString text = m_grid->text(a);
         if (text.isEmpty() || (m_view == View::Classes && text == Stars))
@@ -488,13 +588,19 @@ void ShowDataScreen::checkTwoWay()
             names << m_grid->slotName(b);
         m_grid->setShade(a, TimetableGrid::Shade::HasExchange);
         m_grid->setToolTipOf(a, names.join(QStringLiteral(" - ")));
+        ++lessons;
     }
+    say(ExchangeStatus::twoWayChecked(lessons));
 }
 
 void ShowDataScreen::checkConflicts()
 {
     if (!reload())
         return;
-    if (m_exchange.findConflict())
+    if (m_exchange.findConflict()) {
+        say(ExchangeTexts::Conflict);
         inform(ExchangeTexts::Conflict);
+    } else {
+        say(ExchangeStatus::noConflict());
+    }
 }

@@ -7,10 +7,13 @@
 #include "results/manualexchange.h"
 #include "shell/timetablerows.h"
 #include "shell/ui/screenpattern.h"
+#include "shell/ui/timetablegrid.h"
 #include "store/database.h"
 
 class CaptionBox;
+class ColourLegend;
 class EditHistory;
+class QPushButton;
 class QCheckBox;
 class QComboBox;
 class TimetableChoice;
@@ -18,7 +21,6 @@ class QFrame;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
-class TimetableGrid;
 
 // SHOW_DATA "جداول الفصول والمدرسين": the week of a teacher or a class
 // section from the result tables, the jump to the other party of a lesson
@@ -27,7 +29,9 @@ class TimetableGrid;
 // double click on a target exchanges after a question; "فحص ثنائي" marks the
 // lessons that have an exchange, "..." looks for double bookings. The
 // searches and writes are ManualExchange's; the screen paints. Every
-// exchange can be undone (Ctrl+Z) and redone (Ctrl+Y).
+// exchange can be undone ("تراجع", Ctrl+Z) and redone ("إعادة", Ctrl+Y).
+// The line STATUS_LINE under the grid says what each step did and what can
+// be done next; COLOUR_LEGEND says what the colours mean.
 class ShowDataScreen : public ScreenPattern {
     Q_OBJECT
 public:
@@ -35,6 +39,9 @@ public:
     ~ShowDataScreen() override;
 
     EditHistory& history() { return *m_history; }
+
+    // What the colours of the grid mean, as the legend shows them.
+    static QList<QPair<TimetableGrid::Shade, QString>> shadeMeanings();
 
 protected:
     void refresh() override;
@@ -64,6 +71,8 @@ private:
     bool reload();                     // the stored tables, for a display or a search
     std::optional<qint64> chosenKey() const;
     ExchangeBoxes boxes() const;
+    void say(const QString& status);
+    void sayPick(int slot, const ManualExchange::Targets& targets);
 
     Database m_db;
     bool m_open = false;
@@ -93,4 +102,8 @@ private:
     CaptionBox* m_canInDay = nullptr;
     CaptionBox* m_canTeacher = nullptr;
     CaptionBox* m_canCourse = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_undo = nullptr;
+    QPushButton* m_redo = nullptr;
+    ColourLegend* m_legend = nullptr;
 };

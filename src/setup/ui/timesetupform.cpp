@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlError>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -69,8 +71,9 @@ TimeSetupForm::TimeSetupForm(QWidget* parent)
     buttons->addWidget(add);
     buttons->addWidget(del);
     buttons->addWidget(refresh);
-    // "خروج" here is a plain button: Esc belongs to the grid's editor.
-    buttons->addWidget(makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج"), false));
+    // Esc leaves the screen too; while a cell is being edited the editor
+    // takes it first and only gives up the edit.
+    buttons->addWidget(makeExitButton(QStringLiteral("form_1_exit"), QStringLiteral("خروج")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);
@@ -167,10 +170,38 @@ void TimeSetupForm::refreshOrder()
     m_model->select();
 }
 
+void TimeSetupForm::dropPendingRows()
+{
+    // The view would submit the rows as its current row moves off the
+    // dropped one, and hear their refusal.
+    const QSignalBlocker quiet(m_table->selectionModel());
+    m_model->revertAll();
+}
+
+QString TimeSetupForm::untimedRowQuestion()
+{
+    return QStringLiteral("البند الجديد ليس له وقت فلن يحفظ، هل تريد الخروج بدونه");
+}
+
 bool TimeSetupForm::leaveScreen()
 {
-    if (m_model && m_model->hasPendingEdits() && !m_model->submit())
-        return false;
+    // A new row without a time can't be stored: the user leaves without it
+    // or stays on its time. A row left blank goes without a word.
+    if (m_model && m_model->hasPendingEdits()) {
+        if (const int row = m_model->untimedRow(); row >= 0) {
+            if (askOkCancel(untimedRowQuestion(), warningTitle()) != Messages::Ok) {
+                m_table->setCurrentIndex(m_model->index(row, m_model->timeColumn()));
+                m_table->setFocus();
+                return false;
+            }
+            dropPendingRows();
+        } else if (m_model->pendingRowsAreBlank()) {
+            dropPendingRows();
+        } else if (!m_model->submit()) {
+            reportUnexpected(DbError::fromSql(m_model->lastError()));
+            return false;
+        }
+    }
     const int ring = m_ring->text().toInt();
     if (DbError e = SchoolInfo::saveTimerRing(m_db, ring); e)
         reportUnexpected(e);

@@ -26,12 +26,16 @@ public:
     // "تحديث الترتيب": reads the rows again, in time order.
     void refreshOrder();
 
+    // Asked on leaving while a new row has a description but no time.
+    static QString untimedRowQuestion();
+
 protected:
     bool leaveScreen() override;
     void refresh() override;
 
 private:
     void ringChanged(int value);
+    void dropPendingRows();
 
     Database m_db;
     BellTimesModel* m_model = nullptr;

@@ -37,20 +37,24 @@ void EditHistory::undo()
 {
     if (!m_stack.canUndo())
         return;
+    const QString edit = m_stack.undoText();
     m_error = {};
     m_stale = false;
     m_stack.undo();
-    finishStep();
+    if (finishStep())
+        emit undone(edit);
 }
 
 void EditHistory::redo()
 {
     if (!m_stack.canRedo())
         return;
+    const QString edit = m_stack.redoText();
     m_error = {};
     m_stale = false;
     m_stack.redo();
-    finishStep();
+    if (finishStep())
+        emit redone(edit);
 }
 
 void EditHistory::stepDone(const DbError& error, bool stale)
@@ -59,11 +63,15 @@ void EditHistory::stepDone(const DbError& error, bool stale)
     m_stale = stale;
 }
 
-void EditHistory::finishStep()
+bool EditHistory::finishStep()
 {
-    if (m_error.failed() || m_stale) {
-        inform(m_error.failed() ? unexpectedErrorText(m_error.number) : staleText());
+    const bool refusedStep = m_error.failed() || m_stale;
+    if (refusedStep) {
+        const QString why = m_error.failed() ? unexpectedErrorText(m_error.number) : staleText();
+        inform(why);
         m_stack.clear();
+        emit refused(why);
     }
     emit stepped();
+    return !refusedStep;
 }

@@ -34,9 +34,15 @@ public:
 
 signals:
     void stepped();
+    // After a step that was taken, with the edit's text.
+    void undone(const QString& edit);
+    void redone(const QString& edit);
+    // A step that wrote nothing, with what the user was told.
+    void refused(const QString& why);
 
 private:
-    void finishStep();
+    // Tells what the step did; true when it was taken.
+    bool finishStep();
 
     Database& m_db;
     QUndoStack m_stack;

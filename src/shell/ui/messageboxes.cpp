@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "store/installsettings.h"
 
@@ -13,6 +14,29 @@ QWidget* parentWindow()
 {
     return QApplication::activeWindow();
 }
+
+// The window a box was asked from, and the control in it that had the
+// keyboard: both get them back when the box closes. Without a window
+// manager to do it (or with one that activates another window) the screen
+// would be left without the keyboard, and its shortcuts dead until a click.
+class FocusReturn {
+public:
+    FocusReturn() : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
+    ~FocusReturn()
+    {
+        if (!m_window)
+            return;
+        m_window->activateWindow();
+        if (m_focus && m_focus->window() == m_window)
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
 
 // Some desktops give the buttons icons, and right to left Qt then draws the
 // Arabic text past the button's left edge: the buttons carry text only.
@@ -24,6 +48,7 @@ void textOnlyButtons(QMessageBox& box)
 
 int okCancelBox(const QString& prompt, const QString& title, QMessageBox::StandardButton byDefault)
 {
+    const FocusReturn back;
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok | QMessageBox::Cancel, parentWindow());
     box.setLayoutDirection(Qt::RightToLeft);
     box.setDefaultButton(byDefault);
@@ -47,6 +72,7 @@ int MessageBoxes::askOkCancelDefaultCancel(const QString& prompt, const QString&
 
 bool MessageBoxes::askYesNo(const QString& prompt, const QString& title)
 {
+    const FocusReturn back;
     QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::Yes | QMessageBox::No, parentWindow());
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("نعم"));
@@ -57,6 +83,7 @@ bool MessageBoxes::askYesNo(const QString& prompt, const QString& title)
 
 void MessageBoxes::inform(const QString& text)
 {
+    const FocusReturn back;
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parentWindow());
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
@@ -66,6 +93,7 @@ void MessageBoxes::inform(const QString& text)
 
 bool MessageBoxes::askText(const QString& prompt, const QString& title, QString& value)
 {
+    const FocusReturn back;
     QInputDialog dialog(parentWindow());
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setWindowTitle(title);

@@ -21,22 +21,94 @@ QString rgb(int r, int g, int b)
     return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
 }
 
-QString background(TimetableGrid::Shade shade)
+QString rgb(const QColor& c)
 {
-    switch (shade) {
-    case TimetableGrid::Shade::Picked:
-        return rgb(255, 0, 0);
-    case TimetableGrid::Shade::Exchange:
-        return rgb(128, 128, 0);
-    case TimetableGrid::Shade::ThreeWay:
-        return rgb(255, 255, 0);
-    case TimetableGrid::Shade::HasExchange:
-        return rgb(192, 255, 192);
-    case TimetableGrid::Shade::Normal:
-        break;
-    }
-    return rgb(0, 192, 192);
+    return rgb(c.red(), c.green(), c.blue());
 }
+
+// More periods a day than this make cells too narrow for a two-word course
+// name on one line.
+constexpr int NarrowFrom = 8;
+// The smallest type a cell's text is shrunk to before it may be cut.
+constexpr qreal SmallestCellPoints = 6.5;
+
+// A cell of the week: its size comes from the grid, never from its text, so
+// the grid keeps its shape as texts come and go; a text too long for the
+// cell is set in smaller type until it fits whole, wrapped between words.
+class TimetableCell : public QLabel {
+public:
+    explicit TimetableCell(QWidget* parent) : QLabel(parent)
+    {
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSizeHint() const override { return QSize(std::min(m_hint.width(), MinimumWidth), m_hint.height()); }
+    bool hasHeightForWidth() const override { return false; }
+
+    // Sizes the cell for the type `base` (the grid's) and fits the text.
+    // Up to eight periods a day a cell is wide enough for a course name on
+    // one line of that type, perhaps a little smaller; more periods make
+    // narrow cells, which get room for two lines of the smallest type.
+    void setBase(const QFont& base, bool narrow)
+    {
+        m_base = base;
+        const QFontMetrics metrics(base);
+        int lines = metrics.lineSpacing();
+        if (narrow && base.pointSizeF() > 0) {
+            QFont small = base;
+            small.setPointSizeF(SmallestCellPoints);
+            lines = std::max(lines, 2 * QFontMetrics(small).lineSpacing());
+        }
+        m_hint = QSize(std::max(MinimumWidth, metrics.averageCharWidth() * 9),
+                       std::max(MinimumHeight, lines + 2 * (Padding + Border)));
+        updateGeometry();
+        fit();
+    }
+
+    void setCellText(const QString& text)
+    {
+        setText(text);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    static constexpr int MinimumWidth = 48;
+    static constexpr int MinimumHeight = 34;
+    static constexpr int Padding = 1;
+    static constexpr int Border = 1;  // room for the selected cell's frame
+
+    bool fits(const QFont& f, const QRect& room) const
+    {
+        const QRect need = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text());
+        return need.width() <= room.width() && need.height() <= room.height();
+    }
+
+    void fit()
+    {
+        QFont f = m_base;
+        const int inset = Padding + Border;
+        const QRect room = rect().adjusted(inset, inset, -inset, -inset);
+        if (!text().isEmpty() && room.isValid() && f.pointSizeF() > 0) {
+            while (f.pointSizeF() > SmallestCellPoints && !fits(f, room))
+                f.setPointSizeF(std::max(SmallestCellPoints, f.pointSizeF() - 0.5));
+        }
+        if (font() != f)
+            setFont(f);
+    }
+
+    QFont m_base;
+    QSize m_hint{MinimumWidth, MinimumHeight};
+};
 
 QLabel* header(QWidget* parent, const QString& name, const QString& text, const QString& colour)
 {
@@ -48,6 +120,23 @@ QLabel* header(QWidget* parent, const QString& name, const QString& text, const 
 }
 
 }  // namespace
+
+QColor TimetableGrid::shadeColour(Shade shade)
+{
+    switch (shade) {
+    case Shade::Picked:
+        return QColor(255, 0, 0);
+    case Shade::Exchange:
+        return QColor(128, 128, 0);
+    case Shade::ThreeWay:
+        return QColor(255, 255, 0);
+    case Shade::HasExchange:
+        return QColor(192, 255, 192);
+    case Shade::Normal:
+        break;
+    }
+    return QColor(0, 192, 192);
+}
 
 TimetableGrid::TimetableGrid(QWidget* parent) : QFrame(parent)
 {
@@ -73,11 +162,8 @@ TimetableGrid::TimetableGrid(QWidget* parent) : QFrame(parent)
     for (int d = 0; d < Slot::DaysMax; ++d)
         for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p) {
             const int s = slotOf(d, p);
-            auto* cell = new QLabel(this);
+            auto* cell = new TimetableCell(this);
             cell->setObjectName(QStringLiteral("CLASS_DATA_%1").arg(s));
-            cell->setAlignment(Qt::AlignCenter);
-            cell->setWordWrap(true);
-            cell->setMinimumSize(48, 34);
             cell->installEventFilter(this);
             m_cells[s] = cell;
             grid->addWidget(cell, d + 1, p);
@@ -99,13 +185,25 @@ void TimetableGrid::layOut(int days, int periods)
             m_dayCounts[k]->setVisible(k <= days);
         }
     }
-    for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p)
+    // The shown periods share the width alike.
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p) {
         m_periodHeaders[p]->setVisible(p <= periods);
+        grid->setColumnStretch(p, p <= periods ? 1 : 0);
+    }
     for (int d = 0; d < Slot::DaysMax; ++d)
         for (int p = 1; p <= Slot::PeriodsPerDayMax; ++p)
             m_cells[slotOf(d, p)]->setVisible(d < days && p <= periods);
     fitDayColumn();
+    fitCells();
     clearTexts();
+}
+
+void TimetableGrid::fitCells()
+{
+    for (int s = 1; s <= Slot::CodeMax; ++s)
+        if (m_cells[s])
+            static_cast<TimetableCell*>(m_cells[s])->setBase(font(), m_periods > NarrowFrom);
 }
 
 void TimetableGrid::fitDayColumn()
@@ -123,8 +221,10 @@ void TimetableGrid::fitDayColumn()
 
 void TimetableGrid::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         fitDayColumn();
+        fitCells();
+    }
     QFrame::changeEvent(event);
 }
 
@@ -197,7 +297,7 @@ void TimetableGrid::resetShades()
 
 void TimetableGrid::setText(int slot, const QString& text)
 {
-    m_cells[slot]->setText(text);
+    static_cast<TimetableCell*>(m_cells[slot])->setCellText(text);
 }
 
 QString TimetableGrid::text(int slot) const
@@ -240,13 +340,13 @@ void TimetableGrid::selectSlot(int slot)
 
 void TimetableGrid::paint(int slot)
 {
-    QString back = background(m_shades[slot]);
+    QString back = rgb(shadeColour(m_shades[slot]));
     QString fore = m_highlighted[slot] ? rgb(255, 255, 0) : QStringLiteral("palette(button-text)");
     if (const std::optional<Colours>& own = m_colours[slot]) {
         if (own->background.isValid())
-            back = rgb(own->background.red(), own->background.green(), own->background.blue());
+            back = rgb(own->background);
         if (own->text.isValid())
-            fore = rgb(own->text.red(), own->text.green(), own->text.blue());
+            fore = rgb(own->text);
     }
     QString sheet = QStringLiteral("background: %1; color: %2;").arg(back, fore);
     if (slot == m_selected)

@@ -16,7 +16,9 @@ class QMimeData;
 // Only the school's days and periods are shown, packed together.
 //
 // Cells report double clicks, presses (with the button) and drops; their
-// background carries the state of the manual moves.
+// background carries the state of the manual moves. A cell's size comes from
+// the grid's font and the number of periods, never from its text; a text that
+// would not stand whole in it is set in smaller type, wrapped between words.
 //
 // Screens that need more switch it on: a day may end earlier than the others
 // (setPeriodsOfDay), the day counts CLASS_COUNT_<k> at the row ends
@@ -29,6 +31,10 @@ public:
     enum class Shade { Normal, Picked, Exchange, ThreeWay, HasExchange };
 
     explicit TimetableGrid(QWidget* parent = nullptr);
+
+    // The background a cell of the shade has (normal teal, picked red, olive,
+    // yellow, light green).
+    static QColor shadeColour(Shade shade);
 
     // Shows the cells and headers of `days` days and `periods` periods and
     // empties the cells (MAKE_TABLE_SHOW).
@@ -91,6 +97,8 @@ protected:
 private:
     // The day column as wide as the longest shown day name in the grid's font.
     void fitDayColumn();
+    // Every cell sized for the grid's font and the periods shown, its text fitted.
+    void fitCells();
     void paint(int slot);
     bool isLine(const QMimeData* data) const;
     bool isTeacher(const QMimeData* data) const;

@@ -15,6 +15,7 @@
 
 #include "core/messages.h"
 #include "core/slot.h"
+#include "shell/ui/colourlegend.h"
 #include "shell/ui/keyedlist.h"
 #include "shell/ui/timetablegrid.h"
 #include "store/database.h"
@@ -86,9 +87,11 @@ WaitForm::WaitForm(QWidget* parent) : ScreenPattern(QStringLiteral("WAIT_FORM"),
     buttons->addWidget(addButton);
     buttons->addWidget(exitButton());
     bottom->addLayout(buttons);
+    auto* legend = new ColourLegend(legendEntries(), 3, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid);
+    layout->addWidget(legend);
     layout->addLayout(bottom);
 
     connect(m_rosterCombo, &QComboBox::activated, this, [this] {
@@ -166,6 +169,15 @@ void WaitForm::clearTeacherCounts()
     m_waitTake->clear();
     for (int d = 0; d < Slot::DaysMax; ++d)
         m_grid->setDayCount(d, QString());
+}
+
+QList<ColourLegend::Entry> WaitForm::legendEntries()
+{
+    const QColor normal = TimetableGrid::shadeColour(TimetableGrid::Shade::Normal);
+    const QString sample = QStringLiteral("أ");
+    return {{FreeMark, QColor(), QString(), QStringLiteral("فراغ للمدرس المختار")},
+            {normal, DutyText, sample, QStringLiteral("انتظار المدرس المختار")},
+            {normal, ClashText, sample, QStringLiteral("عنده حصة في هذا الوقت")}};
 }
 
 void WaitForm::fillRosterCombo()

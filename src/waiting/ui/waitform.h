@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "shell/ui/colourlegend.h"
 #include "shell/ui/screenpattern.h"
 #include "waiting/waitingrosters.h"
 
@@ -35,6 +36,8 @@ public:
     static const QColor FreeMark;     // RGB(128,128,0)
     static const QColor DutyText;     // RGB(0,0,192)
     static const QColor ClashText;    // red: the duty's teacher now teaches there
+    // What the colours mean, as the legend COLOUR_LEGEND under the grid shows them.
+    static QList<ColourLegend::Entry> legendEntries();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
