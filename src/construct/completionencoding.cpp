@@ -17,16 +17,21 @@ namespace {
 // teacher), in the order of the lessons: owner by owner, slot by slot.
 class SlotGroups {
 public:
-    enum Owner { Section, Teacher };
+    enum Owner { Section, Teacher, Assignment };
 
     SlotGroups(const RunModel& model, const std::vector<CompletionEncoding::Lesson>& lessons, Owner owner)
-        : m_owners(owner == Section ? model.sections.size() : model.teachers.size())
+        : m_owners(owner == Section   ? model.sections.size()
+                   : owner == Teacher ? model.teachers.size()
+                                      : model.assignments.size())
     {
         m_start.assign(m_owners * RunModel::SlotStride + 1, 0);
         auto eachKey = [&](auto use) {
             for (const CompletionEncoding::Lesson& l : lessons) {
-                const Assignment& a = model.assignments[l.assignment];
-                const int base = (owner == Section ? a.section : a.teacher) * RunModel::SlotStride;
+                const ::Assignment& a = model.assignments[l.assignment];
+                const int base = (owner == Section   ? a.section
+                                  : owner == Teacher ? a.teacher
+                                                     : l.assignment)
+                                 * RunModel::SlotStride;
                 for (int s = l.slot; s <= l.slot + (l.pair ? 1 : 0); ++s)
                     use(base + s, l.var);
             }
@@ -251,10 +256,35 @@ void CompletionEncoding::addOccupancy()
 {
     const SlotGroups bySection(m_model, lessons, SlotGroups::Section);
     const SlotGroups byTeacher(m_model, lessons, SlotGroups::Teacher);
-    for (const SlotGroups* groups : {&bySection, &byTeacher})
-        for (int owner = 0; owner < int(groups->owners()); ++owner)
+    // One lesson per section and slot, and per teacher and slot. The
+    // lessons of one assignment that may take a slot (a single lesson, a
+    // pair starting there, one ending there) stand for one literal that
+    // any of them sets, and that literal meets the other assignments' of
+    // the section and of the teacher: pairs of literals over assignments
+    // instead of over lessons (a quarter of the clauses on schools with most
+    // courses in pairs).
+    const SlotGroups byAssignment(m_model, lessons, SlotGroups::Assignment);
+    std::vector<CompletionEncoding::Lesson> occupying;
+    for (int i : m_assignments)
+        for (int slot = 1; slot < RunModel::SlotStride; ++slot) {
+            const std::span<const int> lits = byAssignment.at(i, slot);
+            if (lits.empty())
+                continue;
+            int occupied = lits[0];
+            if (lits.size() > 1) {
+                m_w.atMostOne(lits);
+                occupied = m_w.newVar();
+                for (int lit : lits)
+                    m_w.clause({-lit, occupied});
+            }
+            occupying.push_back(CompletionEncoding::Lesson{i, slot, occupied, false});
+        }
+    for (const SlotGroups::Owner owner : {SlotGroups::Section, SlotGroups::Teacher}) {
+        const SlotGroups groups(m_model, occupying, owner);
+        for (int o = 0; o < int(groups.owners()); ++o)
             for (int slot = 1; slot < RunModel::SlotStride; ++slot)
-                m_w.atMostOne(groups->at(owner, slot));
+                m_w.atMostOne(groups.at(o, slot));
+    }
 
     // Implied counts that the solver cannot find by itself: a section (a
     // teacher) with no more reachable slots than lessons takes every one of

@@ -8,6 +8,7 @@
 
 #include "construct/runcontext.h"
 #include "construct/searchclock.h"
+#include "construct/searchtrace.h"
 
 // A search under way: its own copy of the school, the flag that halts it,
 // its answer and its thread, which frees what the search has done with once
@@ -46,6 +47,7 @@ void CompletionSchedule::reset()
 void CompletionSchedule::start(RunContext& ctx, int tries, double elapsed)
 {
     ++m_searches;
+    searchTrace("search %d starts after try %d", m_searches + 0, tries);
     m_answered.reset();
     m_search = std::make_unique<Search>();
     m_search->start = prepareCompletion(ctx);
@@ -82,6 +84,7 @@ CompletionOutcome CompletionSchedule::wait(RunContext& ctx)
             m_search->halt = true;
     } while (m_search->outcome.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
     CompletionOutcome o = m_search->outcome.get();
+    searchTrace("search answered: %d", int(o.answer));
     if (o.answer == CompletionOutcome::Complete)
         ctx.model() = std::move(m_search->start.prepared);
     if (o.answer == CompletionOutcome::Invalid) {

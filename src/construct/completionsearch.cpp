@@ -12,12 +12,14 @@
 #include "construct/completionencoding.h"
 #include "construct/completionrefine.h"
 #include "construct/completionrules.h"
+#include "construct/coreminimum.h"
 #include "construct/diagnosis.h"
 #include "construct/finalcheck.h"
 #include "construct/manualmerge.h"
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
+#include "construct/searchtrace.h"
 #include "construct/timetablevalidator.h"
 #include "core/slot.h"
 
@@ -38,6 +40,8 @@ constexpr int MoreAnswers = 3;
 // what is proved.
 constexpr double BoundSeconds = 3.0;
 constexpr double DaysBoundSeconds = 1.0;
+// Of that, the share the cores may take before the count over every day.
+constexpr double DaysCoreShare = 0.5;
 // Time the diagnosis may take once the school is proved to have no timetable.
 constexpr double DiagnosisSeconds = 20.0;
 
@@ -51,10 +55,12 @@ namespace {
 // The solver with its encoding and its answer.
 class Completion {
 public:
-    Completion(RunModel& model, const RuleOptions& options, SearchClock& clock)
-        : m_rules(model, options), m_clock(clock), m_terminator(clock), m_writer(m_solver),
-          m_encoding(m_writer, model, m_rules, false)
+    // The school in `start.prepared`, the teachers' limits those "تحسين" works to.
+    Completion(CompletionStart& start, SearchClock& clock)
+        : m_rules(start.prepared, start.options), m_clock(clock), m_terminator(clock), m_writer(m_solver),
+          m_encoding(m_writer, start.prepared, m_rules, false)
     {
+        m_rules.setQualityAllowances(start.qualityDay, start.qualityRun);
         // Every at-most-one as pairs: the whole school's first answer then
         // comes in about two thirds of the time a ladder of auxiliary
         // variables takes (0.25-0.4 s against 0.4-0.7 s at 60 sections), for
@@ -116,6 +122,8 @@ public:
                                               m_encoding.lessons[i].pair});
         return placed;
     }
+    // After a no: whether the assumption was among those it rests on.
+    bool failed(int assumption) { return m_solver.failed(assumption); }
     // Of `lits`, those true in the last answer.
     int trueIn(const std::vector<int>& lits)
     {
@@ -236,6 +244,7 @@ struct WholeSchoolAsk {
     bool stayNear = false;                 // startFrom is a whole timetable: keep to it longer
     int pairsAtMost = 0;                   // pairs given up at most (0: every pair); -1: any
     std::vector<bool> withinLimits;        // teachers (by index) held within their limits
+    bool orAny = true;                     // without an answer to that, any timetable
 };
 
 // What it gave: the answer, the solver (kept in `spent`, for more
@@ -244,30 +253,38 @@ struct WholeSchoolAnswer {
     int answer = 0;
     Completion* solver = nullptr;
     bool firstImpossible = false;
+    int pairsAtLeast = 0;   // proved: pairs given up at least
 };
 
 // The whole school on the prepared model, started from `ask.startFrom`
 // when there is one. First a timetable with every pair the pair stage would
 // try (or as many as asked, and the teachers named within their limits):
 // with the solver's own settings it comes about as fast as one without them
-// (0.05 to 0.5 s at 60 sections). A school without such a timetable, or one
-// that does not give it within its share of the time, is asked the exact
-// question, whether there is any timetable at all, and its pairs are mended
-// after. It takes at most `seconds`; `placed` gets the answer's lessons.
-WholeSchoolAnswer solveWholeSchool(RunModel& m, const RuleOptions& options, SearchClock& clock, double seconds,
-                                   const WholeSchoolAsk& ask, std::vector<PlacedLesson>& placed,
-                                   std::vector<std::shared_ptr<void>>& spent)
+// (0.05 to 0.5 s at 60 sections). Where every pair cannot be held, the
+// cores of the noes raise the fewest given up until an answer holds the
+// rest: an answer that gives up the fewest, proved, with no count over all
+// the pairs (the cores were few and small on schools of 40 sections with
+// most courses in pairs, 0 to 3 pairs given up).
+// A school that gives none of these within its share of the time (or
+// without an answer to the first question, unless `ask.orAny` is false) is
+// asked the exact question, whether there is any timetable at all, and its
+// pairs are mended after. It takes at most `seconds`; `placed` gets the
+// answer's lessons.
+WholeSchoolAnswer solveWholeSchool(CompletionStart& start, SearchClock& clock, double seconds,
+                                   const WholeSchoolAsk& ask, std::vector<PlacedLesson>& placed)
 {
     WholeSchoolAnswer out;
     const double end = SearchClock::now() + seconds;
-    auto solver = std::make_unique<Completion>(m, options, clock);
+    auto solver = std::make_unique<Completion>(start, clock);
     Completion& c = *solver;
     out.solver = solver.get();
-    spent.push_back(std::move(solver));
+    start.spent.push_back(std::move(solver));
     placed.clear();
     if (c.aborted())
         return out;
     CompletionEncoding& e = c.encoding();
+    searchTrace("whole school encoded: %zu lessons, %d variables, %ld clauses", e.lessons.size(), c.writer().vars(),
+                long(c.writer().solver().irredundant()));
     if (ask.startFrom)
         c.prefer(tryPlacement(*ask.startFrom, e),
                  ask.stayNear ? Completion::StayNearConflicts : Completion::ForcedConflicts);
@@ -280,14 +297,37 @@ WholeSchoolAnswer solveWholeSchool(RunModel& m, const RuleOptions& options, Sear
         for (int over : e.daysOver)
             first.push_back(-over);
     }
-    if (!first.empty()) {
+    if (ask.pairsAtMost == 0 && ask.withinLimits.empty() && !e.pairsGivenUp.empty()) {
+        // Every pair first; where they cannot all be held, the fewest given
+        // up from below, core by core, to the first answer at the bound.
+        clock.setSlice(seconds * PairsShare);
+        CoreMinimum fewest(c.writer(), e.pairsGivenUp);
+        CoreMinimum::Step step = CoreMinimum::Raised;
+        while (step == CoreMinimum::Raised && !clock.stopped())
+            step = fewest.step(
+                {}, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); });
+        out.pairsAtLeast = fewest.atLeast();
+        out.firstImpossible = out.pairsAtLeast > 0;
+        out.answer = step == CoreMinimum::Found      ? SolverAnswer::Satisfiable
+                     : step == CoreMinimum::NoAnswer ? SolverAnswer::Unsatisfiable
+                                                     : 0;
+        searchTrace("whole school, pairs by cores: at least %d, %s", out.pairsAtLeast,
+                    step == CoreMinimum::Found ? "answered" : step == CoreMinimum::NoAnswer ? "none at all" : "undecided");
+        if (out.answer == SolverAnswer::Unsatisfiable) {
+            clock.setSlice(0);
+            return out;
+        }
+    } else if (!first.empty()) {
         clock.setSlice(seconds * PairsShare);
         out.answer = c.solve(first);
         out.firstImpossible = out.answer == SolverAnswer::Unsatisfiable;
+        searchTrace("whole school, first question (pairs at most %d%s): %d", ask.pairsAtMost,
+                    ask.withinLimits.empty() ? "" : ", teachers held", out.answer);
     }
-    if (out.answer != SolverAnswer::Satisfiable && !clock.stopped() && SearchClock::now() < end) {
+    if (out.answer != SolverAnswer::Satisfiable && ask.orAny && !clock.stopped() && SearchClock::now() < end) {
         clock.setSlice(end - SearchClock::now());
         out.answer = c.solve();
+        searchTrace("whole school, any timetable: %d", out.answer);
     }
     clock.setSlice(0);
     if (out.answer == SolverAnswer::Satisfiable)
@@ -319,6 +359,7 @@ void tighten(Completion& c, SearchClock& clock, double seconds, AtMost atMost, C
         clock.setSlice(left);
         const int answer = c.solve(atMost(k));
         clock.setSlice(0);
+        searchTrace("tighten: at most %d: %d (proved %d, best %d)", k, answer, atLeast, best);
         if (answer == SolverAnswer::Satisfiable) {
             placed = c.answer();
             best = std::min(k, count(placed));
@@ -330,6 +371,16 @@ void tighten(Completion& c, SearchClock& clock, double seconds, AtMost atMost, C
             break;
         }
     }
+}
+
+// The teacher-days of the model over the limits the rules aim at.
+int teacherDaysOver(const CompletionRules& rules, const RunModel& m)
+{
+    int n = 0;
+    for (int t = 0; t < int(m.teachers.size()); ++t)
+        for (int d = 0; d < m.maxDay; ++d)
+            n += rules.teacherDayOver(t, d);
+    return n;
 }
 
 // Pairs the lessons give up against what is wanted.
@@ -354,6 +405,8 @@ RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, c
     clock.setSlice(QualitySeconds);
     const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast);
     clock.setSlice(0);
+    searchTrace("refined%s: %d searches, %d better; pairs given up %d, days over %d", daysOnly ? " (days)" : "",
+                refined.neighbourhoods, refined.improved, refined.pairsGivenUp, refined.teacherDaysOver);
     return refined;
 }
 
@@ -366,24 +419,47 @@ std::vector<int> wantedPairs(const CompletionRules& rules, const RunModel& m)
     return wanted;
 }
 
-// A timetable written and refined (its lessons in `placed`), with days
-// over the limits left: the whole school once more, from it, with the
-// fewest days over proved as far as the time goes (no more pairs given up
-// than it has). A better answer takes its place when its lessons stand and
-// the refinement keeps it better.
+// The fewest teacher-days over the limits from below, core by core, on a
+// solver with an answer, the pairs held by `holdPairs`, for `seconds` at
+// most: the bound proved, and true with the answer when one has no more.
+// (The soft limits are added here the first time.)
+bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::vector<int>& holdPairs, int& atLeast)
+{
+    c.encoding().addSoftLimits();
+    clock.setSlice(seconds);
+    CoreMinimum fewest(c.writer(), c.encoding().daysOver);
+    CoreMinimum::Step step = CoreMinimum::Raised;
+    while (step == CoreMinimum::Raised && !clock.stopped())
+        step = fewest.step(
+            holdPairs, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); });
+    clock.setSlice(0);
+    atLeast = std::max(atLeast, fewest.atLeast());
+    searchTrace("days by cores: at least %d, %s", fewest.atLeast(),
+                step == CoreMinimum::Found ? "answered" : "undecided");
+    return step == CoreMinimum::Found;
+}
+
+// A timetable written and refined (its lessons in `placed`), with more days
+// over the limits: the whole school once more, from it (on `solver`, the
+// first answer's, when there is one, which saves encoding it again; else on
+// a solver of its own), no more pairs given up than it has: the fewest days
+// over from below by cores, then, without an answer at the bound, "at most
+// k days over" from the bound up. A better answer takes its place when its
+// lessons stand and the refinement keeps it better.
 void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
                const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
-               SearchClock& clock)
+               SearchClock& clock, Completion* solver)
 {
     RunModel& m = start.prepared;
     const RunModel current = m;
     liftAll(rules, placed);
-    start.spent.clear();
-    Completion* c = nullptr;
-    {
-        auto solver = std::make_unique<Completion>(m, start.options, clock);
-        c = solver.get();
-        start.spent.push_back(std::move(solver));
+    const double end = SearchClock::now() + DaysBoundSeconds;
+    Completion* c = solver;
+    if (!c) {
+        start.spent.clear();
+        auto fresh = std::make_unique<Completion>(start, clock);
+        c = fresh.get();
+        start.spent.push_back(std::move(fresh));
     }
     if (c->aborted()) {
         placeAll(rules, placed);
@@ -392,16 +468,21 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
     c->prefer(tryPlacement(current, c->encoding()), Completion::StayNearConflicts);
     c->encoding().addSoftLimits();
     const std::vector<int> pairs = c->pairsAtMost(refined.pairsGivenUp);
+    std::vector<PlacedLesson> other;
+    int best = refined.teacherDaysOver;
+    if (fewestDays(*c, clock, DaysBoundSeconds * DaysCoreShare, pairs, daysAtLeast))
+        other = c->answer();
     auto atMost = [&](int k) {
         std::vector<int> a = pairs;
         const std::vector<int> days = c->daysAtMost(k);
         a.insert(a.end(), days.begin(), days.end());
         return a;
     };
-    std::vector<PlacedLesson> other;
-    int best = refined.teacherDaysOver;
-    tighten(*c, clock, DaysBoundSeconds, atMost, [c](const std::vector<PlacedLesson>&) { return c->trueIn(c->encoding().daysOver); },
-            other, best, daysAtLeast);
+    if (other.empty() && daysAtLeast < best && SearchClock::now() < end)
+        tighten(
+            *c, clock, end - SearchClock::now(), atMost,
+            [c](const std::vector<PlacedLesson>&) { return c->trueIn(c->encoding().daysOver); }, other, best,
+            daysAtLeast);
     bool better = false;
     if (!other.empty()) {
         placeAll(rules, other);
@@ -419,6 +500,7 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
     if (!better)
         placeAll(rules, placed);
     daysAtLeast = std::min(daysAtLeast, refined.teacherDaysOver);
+    searchTrace("days bound: at least %d, days over %d", daysAtLeast, refined.teacherDaysOver);
 }
 
 // Brings the timetable in the prepared model (its lessons in `placed`)
@@ -426,15 +508,15 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
 // answer after another (see below) while more are over.
 void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
               const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
-              SearchClock& clock)
+              SearchClock& clock, Completion* solver = nullptr)
 {
     RunModel& m = start.prepared;
     // First the fewest days over, proved as far as a second goes: where the
     // timetable has no more, nothing is left to mend (on schools of 8
     // sections with most courses in pairs, 2 days over proved in 0.1 s
     // where the further answers below took 4 s to find nothing better).
-    if (refined.teacherDaysOver > 0 && !clock.stopped())
-        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock);
+    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
+        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, solver);
     if (refined.teacherDaysOver <= daysAtLeast)
         return;
     // The days the small searches leave over are of teachers with little
@@ -465,11 +547,16 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         ask.stayNear = true;
         ask.pairsAtMost = refined.pairsGivenUp;
         ask.withinLimits = held;
+        // Any timetable instead gives up many pairs (26 to 69 where none or
+        // 1 to 3 had to be, on schools of 40 sections with most courses in
+        // pairs) and the mending takes them back for seconds.
+        ask.orAny = false;
         liftAll(rules, placed);
         std::vector<PlacedLesson> other;
         start.spent.clear();   // not two whole schools' solvers at once
         const int again =
-            solveWholeSchool(m, start.options, clock, RetrySeconds, ask, other, start.spent).answer;
+            solveWholeSchool(start, clock, RetrySeconds, ask, other).answer;
+        searchTrace("another answer %d: %d", n + 1, again);
         bool better = false;
         more = false;
         if (again == SolverAnswer::Satisfiable) {
@@ -529,12 +616,13 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     CompletionRules rules(m, start.options);
     rules.setQualityAllowances(start.qualityDay, start.qualityRun);
     const std::vector<int> pairsWanted = wantedPairs(rules, m);
+    searchTrace("search starts");
 
     std::vector<PlacedLesson> placed;
     WholeSchoolAsk first;
     first.startFrom = &start.tried;
     const WholeSchoolAnswer whole =
-        solveWholeSchool(m, start.options, clock, clock.remaining(), first, placed, start.spent);
+        solveWholeSchool(start, clock, clock.remaining(), first, placed);
     if (whole.answer != SolverAnswer::Satisfiable) {
         if (whole.answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
@@ -554,7 +642,7 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     // Pairs given up: the fewest proved, and an answer that gives up no
     // more (or as close to it as the time goes).
     int givenUp = pairsGivenUp(placed, pairsWanted);
-    int pairsAtLeast = whole.firstImpossible ? 1 : 0;
+    int pairsAtLeast = std::max(whole.pairsAtLeast, whole.firstImpossible ? 1 : 0);
     if (givenUp > pairsAtLeast) {
         Completion& c = *whole.solver;
         tighten(
@@ -568,9 +656,10 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     placeAll(rules, placed);
     if (!allStand(rules, placed) || m.hasRemaining())
         return end(CompletionOutcome::Invalid);
+    searchTrace("written: pairs given up %d (at least %d)", givenUp, pairsAtLeast);
     RefineResult refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock);
     int daysAtLeast = 0;
-    mendDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock);
+    mendDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, whole.solver);
     out.pairsGivenUp = refined.pairsGivenUp;
     out.pairsGivenUpAtLeast = std::min(pairsAtLeast, refined.pairsGivenUp);
     out.teacherDaysOver = refined.teacherDaysOver;
@@ -579,6 +668,8 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         addHandTablePut(m);
     if (m.hasRemaining() || findDoubleBooking(m) || !timetableProblems(m).isEmpty())
         return end(CompletionOutcome::Invalid);
+    searchTrace("search ends: pairs %d/%d, days over %d/%d", out.pairsGivenUp, out.pairsGivenUpAtLeast,
+                out.teacherDaysOver, out.teacherDaysOverAtLeast);
     return end(CompletionOutcome::Complete);
 }
 
@@ -620,14 +711,9 @@ std::vector<PlacedLesson> lessonsBeyond(const RunModel& done, const RunModel& pr
 
 int teacherDaysOverLimits(RunContext& ctx)
 {
-    const RunModel& m = ctx.model();
     CompletionRules look(ctx.model(), ctx.options());
     look.setQualityAllowances(ctx.screen().maxDayValue, ctx.screen().maxClassValue);
-    int n = 0;
-    for (int t = 0; t < int(m.teachers.size()); ++t)
-        for (int d = 0; d < m.maxDay; ++d)
-            n += look.teacherDayOver(t, d);
-    return n;
+    return teacherDaysOver(look, ctx.model());
 }
 
 CompletionOutcome refineFinishedTimetable(RunContext& ctx, SearchClock& clock)
@@ -651,6 +737,7 @@ CompletionOutcome refineFinishedTimetable(RunContext& ctx, SearchClock& clock)
     placeAll(rules, placed);
     if (m.hasRemaining())
         return out;
+    searchTrace("stages' timetable: %d days over", out.teacherDaysOverBefore);
     RefineResult refined = refine(rules, placed, pairsWanted, 0, clock);
     int daysAtLeast = 0;
     mendDays(start, rules, placed, pairsWanted, 0, refined, daysAtLeast, clock);

@@ -15,6 +15,7 @@
 #include "construct/preparation.h"
 #include "construct/runcontext.h"
 #include "construct/searchclock.h"
+#include "construct/searchtrace.h"
 #include "core/random.h"
 
 namespace StageCaption {
@@ -208,9 +209,11 @@ RunResult ConstructionDriver::finish(RunEnd end, bool write)
         if (r.refined)
             r.pairsGivenUp = m_refined.pairsGivenUp;
     }
+    searchTrace("run ends after %d tries", m_tries);
     if (write && !m_error.failed()) {
         m_error = writeRunModel(m_db, m_model);
         r.error = m_error;
+        searchTrace("written");
     }
     if (r.error.failed())
         r.end = RunEnd::Failed;
@@ -261,6 +264,7 @@ RunResult ConstructionDriver::run()
     if (m_error.failed())
         return finish(RunEnd::Failed, false);
     prepareRun(m_model);
+    searchTrace("run loaded");
 
     LimitedObserver observer(m_observer, m_start, m_limits.maxSeconds);
     RunContext ctx(m_model, observer);

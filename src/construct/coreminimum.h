@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class CnfWriter;
+
+// The fewest of some literals true (each a thing given up: a pair, a
+// teacher-day over the limits) in an answer of a solver's clauses, found
+// from below by unsatisfiable cores. Every literal is first assumed false;
+// each no names some of the assumptions it rests on (a core): at least one
+// of them must go, so the bound rises by one, and they are replaced by one
+// assumption that at most one of them is true (a count over them, raised
+// the same way when it is in a core itself). The first yes is an answer at
+// the bound: the fewest, proved. Disjoint cores give the bound in a few
+// quick questions when it is small, where a count over all the literals
+// asks the solver to count them all.
+class CoreMinimum {
+public:
+    // The solver's answer under assumptions: SolverAnswer's values, 0 when
+    // it gave up; after a no, `failed` tells whether an assumption was used.
+    using Solve = std::function<int(const std::vector<int>& assumptions)>;
+    using Failed = std::function<bool(int assumption)>;
+
+    CoreMinimum(CnfWriter& writer, const std::vector<int>& lits);
+
+    // Asks once, under `fixed` beside its own assumptions: an answer at the
+    // bound (in the solver), a core (the bound one higher), no answer in
+    // the solver's budget, or none at all under `fixed` alone.
+    enum Step { Found, Raised, Undecided, NoAnswer };
+    Step step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed);
+
+    // Proved: every answer has at least this many true.
+    int atLeast() const { return m_atLeast; }
+    // The assumptions that hold the count at the bound (once Found, to keep
+    // it while other questions are asked).
+    std::vector<int> assumptions() const;
+
+private:
+    // One assumption: a literal assumed false. A count's output (its k-th:
+    // more than k of its inputs true) stands for the count itself.
+    struct Soft {
+        int lit = 0;
+        int count = -1;   // index into m_counts, or -1
+        int k = 0;
+    };
+    struct Count {
+        std::vector<int> inputs;
+        std::vector<int> outputs;
+    };
+    int outputOf(int count, int k);
+
+    CnfWriter& m_w;
+    std::vector<Soft> m_soft;
+    std::vector<Count> m_counts;
+    int m_atLeast = 0;
+};
