@@ -34,6 +34,8 @@ constexpr double PairsShare = 0.5;
 // Time another answer may take when the first leaves teacher-days over,
 // and how many such answers at most.
 constexpr double RetrySeconds = 1.0;
+// The same before the proof of the fewest, for a single day over.
+constexpr double FirstRetrySeconds = 0.5;
 constexpr int MoreAnswers = 3;
 // Time the proof of the fewest pairs given up (of the fewest teacher-days
 // over the limits) may take at most; it ends as soon as an answer reaches
@@ -505,20 +507,13 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
 
 // Brings the timetable in the prepared model (its lessons in `placed`)
 // within the teachers' limits: the fewest days over proved first, then one
-// answer after another (see below) while more are over.
+// answer after another (see below) while more are over. A single day left
+// over gets one such answer before the proof.
 void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
               const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
               SearchClock& clock, Completion* solver = nullptr)
 {
     RunModel& m = start.prepared;
-    // First the fewest days over, proved as far as a second goes: where the
-    // timetable has no more, nothing is left to mend (on schools of 8
-    // sections with most courses in pairs, 2 days over proved in 0.1 s
-    // where the further answers below took 4 s to find nothing better).
-    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
-        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, solver);
-    if (refined.teacherDaysOver <= daysAtLeast)
-        return;
     // The days the small searches leave over are of teachers with little
     // room within their limits (one had exactly as many periods within them
     // as lessons, another three to spare): every neighbourhood around them
@@ -539,8 +534,9 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
                     held[t] = more = true;
         return more;
     };
-    bool more = refined.teacherDaysOver > 0 && holdTheStuck();
-    for (int n = 0; n < MoreAnswers && more && refined.teacherDaysOver > daysAtLeast && !clock.stopped(); ++n) {
+    // One more answer within `seconds`; true when it left other teachers'
+    // days over, which the next answer may hold.
+    auto anotherAnswer = [&](int n, double seconds) {
         WholeSchoolAsk ask;
         const RunModel current = m;
         ask.startFrom = &current;
@@ -554,11 +550,10 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         liftAll(rules, placed);
         std::vector<PlacedLesson> other;
         start.spent.clear();   // not two whole schools' solvers at once
-        const int again =
-            solveWholeSchool(start, clock, RetrySeconds, ask, other).answer;
+        const int again = solveWholeSchool(start, clock, seconds, ask, other).answer;
         searchTrace("another answer %d: %d", n + 1, again);
         bool better = false;
-        more = false;
+        bool more = false;
         if (again == SolverAnswer::Satisfiable) {
             placeAll(rules, other);
             if (allStand(rules, other) && !m.hasRemaining()) {
@@ -575,7 +570,29 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         }
         if (!better)
             placeAll(rules, placed);
+        return more;
+    };
+    int asked = 0;
+    bool more = true;
+    // A single day over: on schools of 60 sections with every pair held,
+    // the proof below spent 1 s finding nothing, and the answer after it
+    // mended the day in 0.1 to 0.4 s. (The search's first solver goes with
+    // the answer; the proof then has one of its own.)
+    if (refined.teacherDaysOver == 1 && daysAtLeast == 0 && !clock.stopped()) {
+        more = holdTheStuck() && anotherAnswer(asked++, FirstRetrySeconds);
+        solver = nullptr;
     }
+    // The fewest days over, proved as far as a second goes: where the
+    // timetable has no more, nothing is left to mend (on schools of 8
+    // sections with most courses in pairs, 2 days over proved in 0.1 s
+    // where the further answers below took 4 s to find nothing better).
+    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
+        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, solver);
+    if (refined.teacherDaysOver <= daysAtLeast)
+        return;
+    more = more && (holdTheStuck() || asked > 0);
+    for (int n = asked; n < MoreAnswers && more && refined.teacherDaysOver > daysAtLeast && !clock.stopped(); ++n)
+        more = anotherAnswer(n, RetrySeconds);
     // Days still over: the small searches once more, with wider steps.
     if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
         refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, true);
