@@ -421,6 +421,34 @@ std::vector<int> wantedPairs(const CompletionRules& rules, const RunModel& m)
     return wanted;
 }
 
+// Another answer (its lessons in `other`, not placed) against the timetable
+// placed (`placed`, `refined`): written through the place operations,
+// checked and refined; the better of the two stays placed. `whilePlaced`
+// runs once the other is refined, while it is still placed.
+template <typename WhilePlaced>
+void keepTheBetter(CompletionRules& rules, const RunModel& m, std::vector<PlacedLesson>& placed,
+                   std::vector<PlacedLesson>& other, const std::vector<int>& pairsWanted, int pairsAtLeast,
+                   RefineResult& refined, SearchClock& clock, bool daysOnly, WhilePlaced whilePlaced)
+{
+    bool better = false;
+    if (!other.empty()) {
+        placeAll(rules, other);
+        if (allStand(rules, other) && !m.hasRemaining()) {
+            const RefineResult r = refine(rules, other, pairsWanted, pairsAtLeast, clock, daysOnly);
+            better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
+            whilePlaced();
+            if (better) {
+                placed = other;
+                refined = r;
+            }
+        }
+        if (!better)
+            liftAll(rules, other);
+    }
+    if (!better)
+        placeAll(rules, placed);
+}
+
 // The fewest teacher-days over the limits from below, core by core, on a
 // solver with an answer, the pairs held by `holdPairs`, for `seconds` at
 // most: the bound proved, and true with the answer when one has no more.
@@ -485,22 +513,7 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
             *c, clock, end - SearchClock::now(), atMost,
             [c](const std::vector<PlacedLesson>&) { return c->trueIn(c->encoding().daysOver); }, other, best,
             daysAtLeast);
-    bool better = false;
-    if (!other.empty()) {
-        placeAll(rules, other);
-        if (allStand(rules, other) && !m.hasRemaining()) {
-            const RefineResult r = refine(rules, other, pairsWanted, pairsAtLeast, clock, true);
-            better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
-            if (better) {
-                placed = other;
-                refined = r;
-            }
-        }
-        if (!better)
-            liftAll(rules, other);
-    }
-    if (!better)
-        placeAll(rules, placed);
+    keepTheBetter(rules, m, placed, other, pairsWanted, pairsAtLeast, refined, clock, true, [] {});
     daysAtLeast = std::min(daysAtLeast, refined.teacherDaysOver);
     searchTrace("days bound: at least %d, days over %d", daysAtLeast, refined.teacherDaysOver);
 }
@@ -552,24 +565,9 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         start.spent.clear();   // not two whole schools' solvers at once
         const int again = solveWholeSchool(start, clock, seconds, ask, other).answer;
         searchTrace("another answer %d: %d", n + 1, again);
-        bool better = false;
         bool more = false;
-        if (again == SolverAnswer::Satisfiable) {
-            placeAll(rules, other);
-            if (allStand(rules, other) && !m.hasRemaining()) {
-                const RefineResult r = refine(rules, other, pairsWanted, pairsAtLeast, clock);
-                better = r.teacherDaysOver < refined.teacherDaysOver && r.pairsGivenUp <= refined.pairsGivenUp;
-                more = holdTheStuck();
-                if (better) {
-                    placed = other;
-                    refined = r;
-                }
-            }
-            if (!better)
-                liftAll(rules, other);
-        }
-        if (!better)
-            placeAll(rules, placed);
+        keepTheBetter(rules, m, placed, other, pairsWanted, pairsAtLeast, refined, clock, false,
+                      [&] { more = holdTheStuck(); });
         return more;
     };
     int asked = 0;
