@@ -13,6 +13,10 @@
 
 namespace {
 
+// Shared slot literals where the periods wanted in pairs are at least
+// one in this many of the lessons.
+constexpr int SharedSlotsFrom = 5;
+
 // The lesson literals that take each slot of each owner (a section or a
 // teacher), in the order of the lessons: owner by owner, slot by slot.
 class SlotGroups {
@@ -100,15 +104,18 @@ void CompletionEncoding::build()
         m_aborted = m_aborted || (m_abort && m_abort());
         return m_aborted;
     };
+    int pairPeriods = 0;
     for (int i : m_assignments) {
         if (abort())
             return;
         const Assignment& a = m_model.assignments[i];
         const int pairs = m_rules.pairsWanted(i);
         lessonsToPlace += a.need();
+        pairPeriods += 2 * pairs;
         addLessons(i);
         addAssignmentCounts(i, pairs);
     }
+    m_shareSlots = pairPeriods * SharedSlotsFrom >= lessonsToPlace;
     if (abort())
         return;
     addOccupancy();
@@ -256,34 +263,44 @@ void CompletionEncoding::addOccupancy()
 {
     const SlotGroups bySection(m_model, lessons, SlotGroups::Section);
     const SlotGroups byTeacher(m_model, lessons, SlotGroups::Teacher);
-    // One lesson per section and slot, and per teacher and slot. The
-    // lessons of one assignment that may take a slot (a single lesson, a
-    // pair starting there, one ending there) stand for one literal that
-    // any of them sets, and that literal meets the other assignments' of
-    // the section and of the teacher: pairs of literals over assignments
-    // instead of over lessons (a quarter of the clauses on schools with most
-    // courses in pairs).
-    const SlotGroups byAssignment(m_model, lessons, SlotGroups::Assignment);
-    std::vector<CompletionEncoding::Lesson> occupying;
-    for (int i : m_assignments)
-        for (int slot = 1; slot < RunModel::SlotStride; ++slot) {
-            const std::span<const int> lits = byAssignment.at(i, slot);
-            if (lits.empty())
-                continue;
-            int occupied = lits[0];
-            if (lits.size() > 1) {
-                m_w.atMostOne(lits);
-                occupied = m_w.newVar();
-                for (int lit : lits)
-                    m_w.clause({-lit, occupied});
+    // One lesson per section and slot, and per teacher and slot: pairwise
+    // over the lessons. Where many periods are wanted in pairs (a fifth of
+    // them or more), the lessons of one assignment that may take a slot (a
+    // single lesson, a pair starting there, one ending there) stand for one
+    // literal that any of them sets, and that literal meets the other
+    // assignments' of the section and of the teacher: pairs of literals
+    // over assignments instead of over lessons (a quarter of the clauses on
+    // schools with most courses in pairs; 0.4 s and 10 MB less at 40
+    // sections, 0.7 s and 25 MB at 60). With few pairs the plain form
+    // answers sooner (0.06 s in the median at 60 sections).
+    if (!m_shareSlots) {
+        for (const SlotGroups* groups : {&bySection, &byTeacher})
+            for (int owner = 0; owner < int(groups->owners()); ++owner)
+                for (int slot = 1; slot < RunModel::SlotStride; ++slot)
+                    m_w.atMostOne(groups->at(owner, slot));
+    } else {
+        const SlotGroups byAssignment(m_model, lessons, SlotGroups::Assignment);
+        std::vector<CompletionEncoding::Lesson> occupying;
+        for (int i : m_assignments)
+            for (int slot = 1; slot < RunModel::SlotStride; ++slot) {
+                const std::span<const int> lits = byAssignment.at(i, slot);
+                if (lits.empty())
+                    continue;
+                int occupied = lits[0];
+                if (lits.size() > 1) {
+                    m_w.atMostOne(lits);
+                    occupied = m_w.newVar();
+                    for (int lit : lits)
+                        m_w.clause({-lit, occupied});
+                }
+                occupying.push_back(CompletionEncoding::Lesson{i, slot, occupied, false});
             }
-            occupying.push_back(CompletionEncoding::Lesson{i, slot, occupied, false});
+        for (const SlotGroups::Owner owner : {SlotGroups::Section, SlotGroups::Teacher}) {
+            const SlotGroups groups(m_model, occupying, owner);
+            for (int o = 0; o < int(groups.owners()); ++o)
+                for (int slot = 1; slot < RunModel::SlotStride; ++slot)
+                    m_w.atMostOne(groups.at(o, slot));
         }
-    for (const SlotGroups::Owner owner : {SlotGroups::Section, SlotGroups::Teacher}) {
-        const SlotGroups groups(m_model, occupying, owner);
-        for (int o = 0; o < int(groups.owners()); ++o)
-            for (int slot = 1; slot < RunModel::SlotStride; ++slot)
-                m_w.atMostOne(groups.at(o, slot));
     }
 
     // Implied counts that the solver cannot find by itself: a section (a

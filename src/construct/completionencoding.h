@@ -100,6 +100,9 @@ private:
     const CompletionRules& m_rules;
     bool m_diagnose;
     bool m_limitsAdded = false;
+    // The lessons of an assignment that may take a slot meet the others
+    // through one literal (see addOccupancy).
+    bool m_shareSlots = false;
     std::function<bool()> m_abort;
     bool m_aborted = false;
     std::vector<bool> m_only;
