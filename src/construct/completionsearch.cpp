@@ -576,8 +576,8 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
     // the proof below spent 1 s finding nothing, and the answer after it
     // mended the day in 0.1 to 0.4 s. (The search's first solver goes with
     // the answer; the proof then has one of its own.)
-    if (refined.teacherDaysOver == 1 && daysAtLeast == 0 && !clock.stopped()) {
-        more = holdTheStuck() && anotherAnswer(asked++, FirstRetrySeconds);
+    if (refined.teacherDaysOver == 1 && daysAtLeast == 0 && !clock.stopped() && holdTheStuck()) {
+        more = anotherAnswer(asked++, FirstRetrySeconds);
         solver = nullptr;
     }
     // The fewest days over, proved as far as a second goes: where the
