@@ -152,6 +152,7 @@ public:
         while (better && !m_clock.expired()) {
             better = round();
         }
+        m_result.settled = !better && !m_clock.expired();
         m_halt = true;
         m_workers.clear();
         m_result.teacherDaysOver = int(overDays().size());

@@ -12,6 +12,7 @@ struct RefineResult {
     int teacherDaysOver = 0;   // teacher-days over the daily or consecutive limits
     int neighbourhoods = 0;    // small searches made
     int improved = 0;          // of them, those that found a better timetable
+    bool settled = false;      // the last round mended nothing: every step of every target failed
 };
 
 // Brings a complete timetable the search wrote into the model closer to the

@@ -519,9 +519,9 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
 }
 
 // Brings the timetable in the prepared model (its lessons in `placed`)
-// within the teachers' limits: the fewest days over proved first, then one
-// answer after another (see below) while more are over. A single day left
-// over gets one such answer before the proof.
+// within the teachers' limits: a single day left over gets another answer
+// (see below) first; then the fewest days over are proved, and answers go on
+// after the first while they leave more over.
 void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
               const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
               SearchClock& clock, Completion* solver = nullptr)
@@ -588,11 +588,24 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
         boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, solver);
     if (refined.teacherDaysOver <= daysAtLeast)
         return;
-    more = more && (holdTheStuck() || asked > 0);
+    // After the proof, further answers only go on from the one a single day
+    // got before it. With more days over from the start, an answer holding
+    // all their teachers bought nothing: on schools of 40 and 60 sections
+    // with most courses in pairs (2 to 15 days over) it came undecided or
+    // proved impossible in 14 runs of 14, after 0.3 to 1 s each.
+    if (asked == 0)
+        more = false;
+    else
+        holdTheStuck();
     for (int n = asked; n < MoreAnswers && more && refined.teacherDaysOver > daysAtLeast && !clock.stopped(); ++n)
         more = anotherAnswer(n, RetrySeconds);
-    // Days still over: the small searches once more, with wider steps.
-    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
+    // Days still over after a pass the clock cut short: the small searches
+    // once more, with wider steps. After a pass that settled (its last round
+    // mended nothing) they are not asked: on schools of 40 and 60 sections
+    // with most courses in pairs the wider steps mended nothing in 8 runs
+    // of 8, after 0.6 to 1.7 s; after a pass cut short, 1 run in 4 lost 5
+    // days more.
+    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped() && !refined.settled)
         refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, true);
 }
 

@@ -16,6 +16,12 @@ namespace {
 // Enough for most neighbourhoods that have a better placement (their answers
 // come within a few hundred conflicts); one without gives way quickly.
 constexpr int NeighbourhoodConflicts = 2000;
+// The questions that mend every day in the neighbourhood at once, or fewer
+// days whichever they are, have their answers at once or not at all: at 60
+// sections with most courses in pairs, those with an answer came within a
+// few milliseconds, and those left undecided took a quarter to a third of the
+// small searches' time (a whole second of it on two cores).
+constexpr int BroadConflicts = 300;
 
 // The teacher-days over the limits among the teachers of the lessons.
 std::set<std::pair<int, int>> daysOverOf(const CompletionRules& rules, const std::vector<PlacedLesson>& lessons)
@@ -95,7 +101,8 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
             continue;
         for (const int lit : assumptions)
             solver.assume(lit);
-        solver.limit("conflicts", NeighbourhoodConflicts);
+        const bool broad = ask == MendAsk::Every || ask == MendAsk::Fewer;
+        solver.limit("conflicts", broad ? BroadConflicts : NeighbourhoodConflicts);
         const int answer = solver.solve();
         if (answer != SolverAnswer::Satisfiable) {
             proved = answer == SolverAnswer::Unsatisfiable && ask != MendAsk::Fewer;

@@ -33,9 +33,9 @@ RunModel& prepared(MemoryModel& mm, int dayMaximum)
 // Refines the written timetable, and checks the model is whole after it:
 // nothing left to place, no double booking, nothing the validator faults.
 RefineResult refineWhole(CompletionRules& rules, std::vector<PlacedLesson>& placed,
-                         const std::vector<int>& pairsWanted, const char* name = "")
+                         const std::vector<int>& pairsWanted, const char* name = "", double seconds = 10)
 {
-    SearchClock clock(nullptr, 10);
+    SearchClock clock(nullptr, seconds);
     const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
     const RunModel& m = rules.model();
     EXPECT_FALSE(m.hasRemaining()) << name;
@@ -82,7 +82,14 @@ TEST(CompletionRefine, BringsTheTimetableWithinTheLimitsAndNeverMakesItWorse)
         pairsWanted[a] = rules.pairsWanted(a);
         std::vector<PlacedLesson> placed = c.found;
         writeSingles(rules, placed);
+        // Out of time at once: nothing changes, and the refinement does
+        // not count as settled (the search then gives the days more time).
+        std::vector<PlacedLesson> untouched = placed;
+        const RefineResult cut = refineWhole(rules, untouched, pairsWanted, c.name, 0);
+        EXPECT_FALSE(cut.settled) << c.name;
+        EXPECT_EQ(cut.improved, 0) << c.name;
         const RefineResult r = refineWhole(rules, placed, pairsWanted, c.name);
+        EXPECT_TRUE(r.settled) << c.name;
         EXPECT_EQ(r.teacherDaysOver, c.overAfter) << c.name;
         EXPECT_EQ(r.pairsGivenUp, c.pairsGivenUpAfter) << c.name;
         int periods = 0;
