@@ -603,8 +603,8 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
     // once more, with wider steps. After a pass that settled (its last round
     // mended nothing) they are not asked: on schools of 40 and 60 sections
     // with most courses in pairs the wider steps mended nothing in 8 runs
-    // of 8, after 0.6 to 1.7 s; after a pass cut short, 1 run in 4 lost 5
-    // days more.
+    // of 8, after 0.6 to 1.7 s; after a pass cut short, 1 run in 4 ended
+    // with 5 days fewer over.
     if (refined.teacherDaysOver > daysAtLeast && !clock.stopped() && !refined.settled)
         refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, true);
 }
