@@ -496,7 +496,6 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
         return;
     }
     c->prefer(tryPlacement(current, c->encoding()), Completion::StayNearConflicts);
-    c->encoding().addSoftLimits();
     const std::vector<int> pairs = c->pairsAtMost(refined.pairsGivenUp);
     std::vector<PlacedLesson> other;
     int best = refined.teacherDaysOver;
