@@ -109,7 +109,8 @@ void CompletionEncoding::build()
         if (abort())
             return;
         const Assignment& a = m_model.assignments[i];
-        const int pairs = m_rules.pairsWanted(i);
+        const int pairs =
+            m_pairCap.empty() ? m_rules.pairsWanted(i) : std::min(m_rules.pairsWanted(i), std::max(0, m_pairCap[i]));
         lessonsToPlace += a.need();
         pairPeriods += 2 * pairs;
         addLessons(i);

@@ -65,6 +65,10 @@ public:
         int slot = 0;
     };
     void keepManual(const std::vector<ManualPlacement>& manual) { m_manual = manual; }
+    // The pairs each assignment (by index) may hold among the lessons
+    // searched, where its lessons that stay hold some of those the pair
+    // stage would try; before build().
+    void capPairs(const std::vector<int>& cap) { m_pairCap = cap; }
     void build();
     // build() gives up (leaving the clauses unfinished, not to be solved)
     // as soon as this says so.
@@ -107,6 +111,7 @@ private:
     bool m_aborted = false;
     std::vector<bool> m_only;
     std::vector<ManualPlacement> m_manual;
+    std::vector<int> m_pairCap;
     std::vector<int> m_assignments;
     std::vector<std::vector<int>> m_lessonsOf;
     std::map<std::tuple<int, int, int, int, int, int>, int> m_groupIndex;   // per assignment index: indices into lessons

@@ -252,6 +252,21 @@ private:
             });
             if (!apart)
                 continue;
+            // An assignment's lessons outside the neighbourhood keep their
+            // pairs: those inside may hold no more than the rest of the
+            // pairs wanted (a search that saw only its own lessons put a
+            // second pair where one was wanted), nor fewer than they hold.
+            n.pairCap = m_pairsWanted;
+            std::vector<int> liftedPairs(m_pairsWanted.size(), 0);
+            for (size_t i = 0; i < m_placed.size(); ++i) {
+                const PlacedLesson& l = m_placed[i];
+                if (in[i])
+                    liftedPairs[l.assignment] += l.pair;
+                else
+                    n.pairCap[l.assignment] -= l.pair;
+            }
+            for (size_t a = 0; a < n.pairCap.size(); ++a)
+                n.pairCap[a] = std::max(n.pairCap[a], liftedPairs[a]);
             // A trade holds its teacher from then on.
             if (step.kind == Step::Trade) {
                 m_held[n.target.teacher] = true;

@@ -57,6 +57,7 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
     solver.connect_terminator(&terminator);
     CnfWriter writer(solver);
     CompletionEncoding e(writer, rules.model(), rules, false);
+    e.capPairs(n.pairCap);
     e.build();
     e.addSoftLimits();
     const MendTarget& target = n.target;

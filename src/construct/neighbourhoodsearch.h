@@ -33,6 +33,9 @@ struct Neighbourhood {
     std::vector<PlacedLesson> lifted;
     std::vector<MendAsk> asks;
     std::vector<bool> held;   // by teacher: its days may not come over the limits (Trade)
+    // By assignment: the pairs its lifted lessons may hold at most (the
+    // pairs wanted less those its other lessons hold); empty: no cap.
+    std::vector<int> pairCap;
 };
 
 // A change of the timetable: the lessons taken out, the lessons put in.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/coursenames.h"
 #include "common/memorymodel.h"
 #include "construct/completionrefine.h"
@@ -100,6 +102,8 @@ TEST(CompletionRefine, BringsTheTimetableWithinTheLimitsAndNeverMakesItWorse)
         for (int d = 0; d < 2; ++d)
             over += rules.teacherDayOver(0, d);
         EXPECT_EQ(over, c.overAfter) << c.name;
+        const long pairs = std::count_if(placed.begin(), placed.end(), [](const PlacedLesson& l) { return l.pair; });
+        EXPECT_LE(pairs, pairsWanted[a]) << c.name;
     }
 }
 
@@ -226,6 +230,45 @@ TEST(CompletionRefine, ATradeMendsTheTargetAtTheCostOfTeachersNotHeld)
     EXPECT_FALSE(rules.teacherDayOver(t1, 0));
     EXPECT_TRUE(rules.teacherDayOver(t2, 0));
     EXPECT_TRUE(m.classCell(0, slotOf(0, 2)).sameLesson(m.classCode(m.assignments[a2])));
+}
+
+// One section, one teacher, four lessons wanted with one pair among them:
+// the pair stands on the first day, two singles on the second. A search of
+// the second day's lessons alone, asked for a pair there, may not put one
+// once it knows the pair the assignment holds outside (the refinement tells
+// it through pairCap).
+TEST(CompletionRefine, ASearchOfSomeLessonsKeepsToThePairsTheOthersLeave)
+{
+    MemoryModel mm(2, 4, 1);
+    mm.teacher(1, 4, 4);
+    const int row = mm.course(Math, 4);
+    mm.model.courseRows[row].together = true;
+    mm.model.courseRows[row].togetherNumber = 2;
+    const int a = mm.assign(1, 1, Math);
+    RunModel& m = prepared(mm, 4);
+
+    CompletionRules rules(m, RuleOptions{});
+    ASSERT_EQ(rules.pairsWanted(a), 1);
+    rules.placePair(a, slotOf(0, 1));
+    const std::vector<PlacedLesson> secondDay{{a, slotOf(1, 1)}, {a, slotOf(1, 3)}};
+    writeSingles(rules, secondDay);
+
+    Neighbourhood n;
+    n.target = MendTarget{-1, -1, a};
+    n.lifted = secondDay;
+    n.asks = {MendAsk::Target};
+    const std::atomic<bool> halt(false);
+    auto pairsFound = [&] {
+        std::vector<PlacedLesson> found;
+        EXPECT_TRUE(searchNeighbourhood(rules, n, m.assignments.size(), halt, found));
+        EXPECT_EQ(found.size() + std::count_if(found.begin(), found.end(), [](const PlacedLesson& l) { return l.pair; }),
+                  size_t(2));
+        return std::count_if(found.begin(), found.end(), [](const PlacedLesson& l) { return l.pair; });
+    };
+    // Seeing its own lessons alone, the search puts a second pair.
+    EXPECT_EQ(pairsFound(), 1);
+    n.pairCap.assign(m.assignments.size(), 0);
+    EXPECT_EQ(pairsFound(), 0);
 }
 
 }  // namespace
