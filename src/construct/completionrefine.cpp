@@ -26,7 +26,7 @@ constexpr unsigned MaxWorkers = 2;
 
 // The steps tried for a target, in turn, until one mends it.
 struct Step {
-    enum Kind { Day, Narrow, TwoDays, Wide, WideFewer, Trade } kind = Narrow;
+    enum Kind { Day, Narrow, TwoDays, Trade } kind = Narrow;
     int otherDay = -1;
 };
 
@@ -231,8 +231,7 @@ private:
             f.target = t;
             Neighbourhood& n = f.neighbourhood;
             n.target = m_targets[t];
-            n.asks = step.kind == Step::WideFewer ? std::vector<MendAsk>{MendAsk::Fewer}
-                     : step.kind == Step::Trade   ? std::vector<MendAsk>{MendAsk::Trade}
+            n.asks = step.kind == Step::Trade     ? std::vector<MendAsk>{MendAsk::Trade}
                      : step.kind == Step::TwoDays ? std::vector<MendAsk>{MendAsk::Target}
                                                   : std::vector<MendAsk>{MendAsk::Every, MendAsk::Target};
             const std::vector<bool> in =
@@ -369,13 +368,16 @@ private:
     // that day and one other in the teacher's sections and in every section
     // their teachers teach those days (every lesson there may change places,
     // so a teacher's lesson can leave the day through a chain of swaps).
-    // Then every section the teacher teaches: first, a trade, where other
+    // Then every section the teacher teaches, in a trade, where other
     // teachers' days may come over the limits (they are mended in the next
-    // round; the teacher is held within its limits from then on); in the
-    // days' own time, the target alone, then fewer days over. (Asked for the
-    // target alone, that step found 1 placement in 13 at 60 sections, each
-    // failure taking 70 to 190 ms; the trade finds most in 10 to 30 ms,
-    // and in 40 runs 2 needed another whole-school answer against 10.)
+    // round; the teacher is held within its limits from then on); not in the
+    // days' own time. (Asked for the target alone, that step found 1
+    // placement in 13 at 60 sections, each failure taking 70 to 190 ms; the
+    // trade finds most in 10 to 30 ms, and in 40 runs 2 needed another
+    // whole-school answer against 10. In the days' own time, the target
+    // alone and then fewer days over whichever mended nothing in 66 searches
+    // on five schools of 60 sections with most courses in pairs, 4.7 s of
+    // the two threads' time.)
     std::vector<Step> stepsOf(const MendTarget& t) const
     {
         std::vector<Step> steps;
@@ -387,12 +389,8 @@ private:
         for (int other = 0; other < m_model.maxDay; ++other)
             if (other != t.day)
                 steps.push_back(Step{Step::TwoDays, other});
-        if (m_daysOnly) {
-            steps.push_back(Step{Step::Wide});
-            steps.push_back(Step{Step::WideFewer});
-        } else {
+        if (!m_daysOnly)
             steps.push_back(Step{Step::Trade});
-        }
         return steps;
     }
 

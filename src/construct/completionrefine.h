@@ -23,11 +23,10 @@ struct RefineResult {
 // limits by its longest run alone, first that day of the sections the
 // teacher meets that day; then every day of those sections (for a pair, of
 // the sections the teacher teaches); failing that, that day and one other
-// in the sections around the teacher; then every section the teacher
-// teaches, where other teachers' days may come over the limits (a trade,
-// mended in the next round; the teacher is held within its limits after),
-// or with `daysOnly` where nothing may get worse, then where the days over
-// are fewer. It asks first for every day over the limits (every pair given
+// in the sections around the teacher; then (not with `daysOnly`) every
+// section the teacher teaches, where other teachers' days may come over the
+// limits (a trade, mended in the next round; the teacher is held within its
+// limits after). It asks first for every day over the limits (every pair given
 // up) among them to be mended, then for the target alone. A
 // neighbourhood without such a placement, or out of time, gets its lessons
 // back where they were. Neighbourhoods that share no section and no teacher
@@ -35,7 +34,7 @@ struct RefineResult {
 // own; the model here takes every change, checked again, one at a time.
 // `placed` holds the search's lessons in and out. Activities, manual
 // lessons and everything else stays.
-// `daysOnly`: the teacher-days alone, no pair, with the wide steps.
+// `daysOnly`: the teacher-days alone, no pair, no trade.
 // `pairsAtLeast`: the fewest pairs given up, proved; a timetable that gives
 // up no more has no pair to mend.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,

@@ -398,7 +398,7 @@ int pairsGivenUp(const std::vector<PlacedLesson>& placed, const std::vector<int>
 }
 
 // For QualitySeconds at most: the teachers' limits, then the pairs (`daysOnly`:
-// the days over alone, traded for fewer when none can be mended by itself).
+// the days over alone, without trades).
 // A stop keeps the complete timetable: every small search that ends early
 // puts its lessons back.
 RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
@@ -599,11 +599,11 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
     for (int n = asked; n < MoreAnswers && more && refined.teacherDaysOver > daysAtLeast && !clock.stopped(); ++n)
         more = anotherAnswer(n, RetrySeconds);
     // Days still over after a pass the clock cut short: the small searches
-    // once more, with wider steps. After a pass that settled (its last round
-    // mended nothing) they are not asked: on schools of 40 and 60 sections
-    // with most courses in pairs the wider steps mended nothing in 8 runs
-    // of 8, after 0.6 to 1.7 s; after a pass cut short, 1 run in 4 ended
-    // with 5 days fewer over.
+    // once more, every target from its first step. After a pass that settled
+    // (its last round mended nothing) they are not asked: on schools of 40
+    // and 60 sections with most courses in pairs they mended nothing in 8
+    // runs of 8, after 0.6 to 1.7 s; after a pass cut short, 1 run in 4
+    // ended with 5 days fewer over.
     if (refined.teacherDaysOver > daysAtLeast && !clock.stopped() && !refined.settled)
         refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, true);
 }

@@ -16,8 +16,8 @@ namespace {
 // Enough for most neighbourhoods that have a better placement (their answers
 // come within a few hundred conflicts); one without gives way quickly.
 constexpr int NeighbourhoodConflicts = 2000;
-// The questions that mend every day in the neighbourhood at once, or fewer
-// days whichever they are, have their answers at once or not at all: at 60
+// The question that mends every day in the neighbourhood at once has its
+// answer at once or not at all: at 60
 // sections with most courses in pairs, those with an answer came within a
 // few milliseconds, and those left undecided took a quarter to a third of the
 // small searches' time (a whole second of it on two cores).
@@ -74,13 +74,7 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
         std::vector<int> assumptions;
         // No teacher-day over the limits that was not before, the target's
         // day within them; no assignment with fewer pairs, the target's with one more.
-        if (ask == MendAsk::Fewer) {
-            int before = 0;
-            for (size_t k = 0; k < e.daysOver.size(); ++k)
-                before += int(overBefore.count({e.overTeacher[k], e.overDay[k]}));
-            writer.atMost(writer.totalizer(e.daysOver, before), before - 1);
-        }
-        for (size_t k = 0; k < e.daysOver.size() && ask != MendAsk::Fewer; ++k) {
+        for (size_t k = 0; k < e.daysOver.size(); ++k) {
             const bool mended =
                 (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
             const bool free = ask == MendAsk::Trade
@@ -98,15 +92,14 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
             if (k <= pairsBefore[a] + (mended ? 1 : 0))
                 assumptions.push_back(-e.pairsGivenUp[i]);
         }
-        if (ask != MendAsk::Fewer && proved && assumptions == unanswered)
+        if (proved && assumptions == unanswered)
             continue;
         for (const int lit : assumptions)
             solver.assume(lit);
-        const bool broad = ask == MendAsk::Every || ask == MendAsk::Fewer;
-        solver.limit("conflicts", broad ? BroadConflicts : NeighbourhoodConflicts);
+        solver.limit("conflicts", every ? BroadConflicts : NeighbourhoodConflicts);
         const int answer = solver.solve();
         if (answer != SolverAnswer::Satisfiable) {
-            proved = answer == SolverAnswer::Unsatisfiable && ask != MendAsk::Fewer;
+            proved = answer == SolverAnswer::Unsatisfiable;
             unanswered = std::move(assumptions);
             continue;
         }

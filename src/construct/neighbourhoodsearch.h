@@ -20,11 +20,9 @@ struct MendTarget {
 //   Every:  every teacher-day (for a pair: every assignment short of its
 //           pairs) in the neighbourhood is mended, not only the target;
 //   Target: the target is, and nothing gets worse;
-//   Fewer:  fewer teacher-days over the limits in the neighbourhood,
-//           whichever they are;
 //   Trade:  the target is, and no day of a held teacher comes over the
 //           limits; the days of other teachers may (they are mended after).
-enum class MendAsk { Every, Target, Fewer, Trade };
+enum class MendAsk { Every, Target, Trade };
 
 // A neighbourhood to place again: the lessons taken out, the target, and
 // the questions asked in turn until one has an answer.
