@@ -79,6 +79,9 @@ public:
     // comes faster without them.
     // `teachers` (by index; all when empty): only theirs.
     void addSoftLimits(const std::vector<bool>& teachers = {});
+    // Many periods are wanted in pairs (a fifth of them or more): the
+    // lessons of an assignment share their slot literals (see addOccupancy).
+    bool manyPairs() const { return m_shareSlots; }
 
     std::vector<Lesson> lessons;
     std::vector<int> pairsGivenUp;   // one literal per pair the pair stage would try

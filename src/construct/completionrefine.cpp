@@ -52,13 +52,16 @@ struct Tried : Footprint {
 
 // A thread with a replica of the model, searching one neighbourhood at a
 // time. Before each search the replica catches up with the changes made
-// since its last one.
+// since its last one. A worker given the whole school's solver searches on
+// it (falling back on a solver of its own where the timetable is no answer
+// of its clauses).
 class Worker {
 public:
     Worker(const CompletionRules& master, const std::deque<TimetableChange>& log, std::mutex& mutex,
-           std::condition_variable& answered, const std::atomic<bool>& halt, size_t assignments)
+           std::condition_variable& answered, const std::atomic<bool>& halt, size_t assignments,
+           WholeSchoolSearch* whole)
         : m_replica(master), m_log(log), m_mutex(mutex), m_answered(answered), m_halt(halt),
-          m_assignments(assignments), m_thread([this] { loop(); })
+          m_assignments(assignments), m_whole(whole), m_thread([this] { loop(); })
     {
     }
     ~Worker()
@@ -102,11 +105,17 @@ private:
             for (; m_applied < m_log.size(); ++m_applied)
                 todo.push_back(&m_log[m_applied]);
             lock.unlock();
-            for (const TimetableChange* c : todo)
+            for (const TimetableChange* c : todo) {
                 m_replica.apply(*c);
+                if (m_whole)
+                    m_whole->apply(*c);
+            }
             std::vector<PlacedLesson> found;
+            const int whole =
+                m_whole ? m_whole->search(m_replica.rules(), m_flight.neighbourhood, m_halt, found) : -1;
             const bool success =
-                searchNeighbourhood(m_replica.rules(), m_flight.neighbourhood, m_assignments, m_halt, found);
+                whole >= 0 ? whole > 0
+                           : searchNeighbourhood(m_replica.rules(), m_flight.neighbourhood, m_assignments, m_halt, found);
             lock.lock();
             m_found = std::move(found);
             m_success = success;
@@ -122,6 +131,7 @@ private:
     std::condition_variable m_wake;
     const std::atomic<bool>& m_halt;
     const size_t m_assignments;
+    WholeSchoolSearch* m_whole;
     size_t m_applied = 0;
     InFlight m_flight;
     std::vector<PlacedLesson> m_found;
@@ -135,9 +145,9 @@ private:
 class Refiner {
 public:
     Refiner(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-            SearchClock& clock, bool daysOnly, int pairsAtLeast)
+            SearchClock& clock, bool daysOnly, int pairsAtLeast, WholeSchoolSearch* whole)
         : m_rules(rules), m_model(rules.model()), m_placed(placed), m_pairsWanted(pairsWanted), m_clock(clock),
-          m_daysOnly(daysOnly), m_pairsAtLeast(pairsAtLeast)
+          m_daysOnly(daysOnly), m_pairsAtLeast(pairsAtLeast), m_whole(whole)
     {
     }
 
@@ -147,7 +157,8 @@ public:
         const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
         for (unsigned w = 0; w < workers; ++w)
             m_workers.push_back(
-                std::make_unique<Worker>(m_rules, m_log, m_mutex, m_answered, m_halt, m_pairsWanted.size()));
+                std::make_unique<Worker>(m_rules, m_log, m_mutex, m_answered, m_halt, m_pairsWanted.size(),
+                                         w == 0 ? m_whole : nullptr));
         bool better = true;
         while (better && !m_clock.expired()) {
             better = round();
@@ -490,6 +501,7 @@ private:
     SearchClock& m_clock;
     bool m_daysOnly;
     int m_pairsAtLeast;
+    WholeSchoolSearch* m_whole;
     RefineResult m_result;
     // The round's targets, each one's next step (SIZE_MAX: done) and whether
     // a search of it is under way.
@@ -518,7 +530,8 @@ private:
 }  // namespace
 
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
-                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly, int pairsAtLeast)
+                             const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly, int pairsAtLeast,
+                             WholeSchoolSearch* whole)
 {
-    return Refiner(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast).run();
+    return Refiner(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast, whole).run();
 }

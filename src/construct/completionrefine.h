@@ -5,6 +5,7 @@
 #include "construct/completionrules.h"
 
 class SearchClock;
+class WholeSchoolSearch;
 
 // What refining a found timetable left.
 struct RefineResult {
@@ -37,6 +38,7 @@ struct RefineResult {
 // `daysOnly`: the teacher-days alone, no pair, no trade.
 // `pairsAtLeast`: the fewest pairs given up, proved; a timetable that gives
 // up no more has no pair to mend.
+// `whole`: the whole school's solver, which one of the threads searches on.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
                              const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false,
-                             int pairsAtLeast = 0);
+                             int pairsAtLeast = 0, WholeSchoolSearch* whole = nullptr);

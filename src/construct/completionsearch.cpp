@@ -16,6 +16,7 @@
 #include "construct/diagnosis.h"
 #include "construct/finalcheck.h"
 #include "construct/manualmerge.h"
+#include "construct/neighbourhoodsearch.h"
 #include "construct/runcontext.h"
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
@@ -84,6 +85,7 @@ public:
 
     CompletionEncoding& encoding() { return m_encoding; }
     CompletionRules& rules() { return m_rules; }
+    CaDiCaL::Terminator* terminator() { return &m_terminator; }
     CnfWriter& writer() { return m_writer; }
 
     // One assumption that says "at most k of `lits`" (k >= 1), on a count
@@ -402,10 +404,10 @@ int pairsGivenUp(const std::vector<PlacedLesson>& placed, const std::vector<int>
 // A stop keeps the complete timetable: every small search that ends early
 // puts its lessons back.
 RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-                    int pairsAtLeast, SearchClock& clock, bool daysOnly = false)
+                    int pairsAtLeast, SearchClock& clock, bool daysOnly = false, WholeSchoolSearch* whole = nullptr)
 {
     clock.setSlice(QualitySeconds);
-    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast);
+    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast, whole);
     clock.setSlice(0);
     searchTrace("refined%s: %d searches, %d better; pairs given up %d, days over %d", daysOnly ? " (days)" : "",
                 refined.neighbourhoods, refined.improved, refined.pairsGivenUp, refined.teacherDaysOver);
@@ -679,12 +681,35 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     }
 
     // Write the answer, each lesson through the place operations, check it,
-    // and bring it within the teachers' limits.
+    // and bring it within the teachers' limits. Where many periods are
+    // wanted in pairs, one of the two threads of small searches searches on
+    // the first answer's solver, the lessons outside its neighbourhood
+    // assumed in place: what that solver learns there makes the proof of
+    // the fewest days over after it stronger, and the days fewer (on schools
+    // with most courses in pairs, at 40 sections the fewest proved in 16
+    // runs of 20 against 11; at 60 sections 144 days over against 157 in 20
+    // runs), for about the same time and memory (each of its searches is
+    // slower, but nothing is encoded again). Elsewhere it costs time and
+    // buys nothing: the days of the tight schools are all mended, sooner on
+    // solvers of their own (0.67 against 0.93 s in the median at 60
+    // sections). The soft limits go in before the lessons go into the
+    // model: they count the teachers' fixed lessons in it.
+    Completion& solver = *whole.solver;
+    const bool onFirst = solver.encoding().manyPairs();
+    if (onFirst)
+        solver.encoding().addSoftLimits();
     placeAll(rules, placed);
     if (!allStand(rules, placed) || m.hasRemaining())
         return end(CompletionOutcome::Invalid);
     searchTrace("written: pairs given up %d (at least %d)", givenUp, pairsAtLeast);
-    RefineResult refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock);
+    RefineResult refined;
+    {
+        std::unique_ptr<WholeSchoolSearch> search;
+        if (onFirst)
+            search = std::make_unique<WholeSchoolSearch>(solver.writer().solver(), solver.encoding(),
+                                                         solver.terminator(), placed);
+        refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, false, search.get());
+    }
     int daysAtLeast = 0;
     mendDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, whole.solver);
     out.pairsGivenUp = refined.pairsGivenUp;

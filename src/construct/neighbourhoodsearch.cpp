@@ -3,6 +3,7 @@
 #include <cadical.hpp>
 #include <limits>
 #include <set>
+#include <unordered_map>
 
 #include "construct/cardinality.h"
 #include "construct/clockterminator.h"
@@ -38,8 +39,87 @@ std::set<std::pair<int, int>> daysOverOf(const CompletionRules& rules, const std
     return over;
 }
 
+// What the questions are asked on: the solver and its encoding, the lessons
+// that stay (assumed where they stand; none where the encoding holds the
+// lifted lessons alone), the teacher-days over before, the pairs held before
+// per assignment, and the teachers and assignments of the lifted lessons.
+struct AskFrame {
+    CaDiCaL::Solver& solver;
+    const CompletionEncoding& e;
+    std::vector<int> staying;
+    std::set<std::pair<int, int>> overBefore;
+    std::vector<int> pairsBefore;
+    std::vector<bool> teacherIn;
+    std::vector<bool> assignmentIn;
+};
+
+// The teachers and the assignments of the lifted lessons.
+void markLifted(const RunModel& m, const Neighbourhood& n, AskFrame& f)
+{
+    f.teacherIn.assign(m.teachers.size(), false);
+    f.assignmentIn.assign(m.assignments.size(), false);
+    for (const PlacedLesson& l : n.lifted) {
+        f.teacherIn[m.assignments[l.assignment].teacher] = true;
+        f.assignmentIn[l.assignment] = true;
+    }
+}
+
+// The neighbourhood's questions in turn: true, the answer in the solver,
+// for the first with an answer.
+bool ask(AskFrame& f, const Neighbourhood& n, SearchClock& clock)
+{
+    const CompletionEncoding& e = f.e;
+    const MendTarget& target = n.target;
+    const bool dayTarget = target.assignment < 0;
+    // The assumptions of the last question proved to have no answer: the
+    // same question again (Target after Every, where the target is the only
+    // thing to mend) is not asked twice.
+    std::vector<int> unanswered;
+    bool proved = false;
+    for (const MendAsk ask : n.asks) {
+        if (clock.expired())
+            return false;
+        const bool every = ask == MendAsk::Every;
+        std::vector<int> assumptions;
+        // No teacher-day over the limits that was not before, the target's
+        // day within them (every day of the lifted lessons' teachers, for
+        // Every); no assignment with fewer pairs, the target's with one more.
+        for (size_t k = 0; k < e.daysOver.size(); ++k) {
+            const int teacher = e.overTeacher[k];
+            const bool mended = (every && dayTarget && f.teacherIn[teacher])
+                                || (teacher == target.teacher && e.overDay[k] == target.day);
+            const bool free = ask == MendAsk::Trade && !(size_t(teacher) < n.held.size() && n.held[teacher]);
+            if (mended || (!free && !f.overBefore.count({teacher, e.overDay[k]})))
+                assumptions.push_back(-e.daysOver[k]);
+        }
+        int previous = -1;
+        int k = 0;
+        for (size_t i = 0; i < e.pairsGivenUp.size(); ++i) {
+            const int a = e.pairOwner[i];
+            k = a == previous ? k + 1 : 1;
+            previous = a;
+            const bool mended = (every && !dayTarget && f.assignmentIn[a]) || a == target.assignment;
+            if (k <= f.pairsBefore[a] + (mended ? 1 : 0))
+                assumptions.push_back(-e.pairsGivenUp[i]);
+        }
+        if (proved && assumptions == unanswered)
+            continue;
+        for (const int lit : f.staying)
+            f.solver.assume(lit);
+        for (const int lit : assumptions)
+            f.solver.assume(lit);
+        f.solver.limit("conflicts", every ? BroadConflicts : NeighbourhoodConflicts);
+        const int answer = f.solver.solve();
+        if (answer == SolverAnswer::Satisfiable)
+            return true;
+        proved = answer == SolverAnswer::Unsatisfiable;
+        unanswered = std::move(assumptions);
+    }
+    return false;
+}
+
 // The placement of the lifted lessons (out of the model) that answers the
-// first question with an answer.
+// first question with an answer, on a solver of its own.
 bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::pair<int, int>>& overBefore,
            const std::vector<int>& pairsBefore, const std::atomic<bool>& halt, std::vector<PlacedLesson>& found)
 {
@@ -60,55 +140,19 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
     e.capPairs(n.pairCap);
     e.build();
     e.addSoftLimits();
-    const MendTarget& target = n.target;
-    const bool dayTarget = target.assignment < 0;
-    // The assumptions of the last question proved to have no answer: the
-    // same question again (Target after Every, where the target is the only
-    // thing to mend) is not asked twice.
-    std::vector<int> unanswered;
-    bool proved = false;
-    for (const MendAsk ask : n.asks) {
-        if (clock.expired())
-            return false;
-        const bool every = ask == MendAsk::Every;
-        std::vector<int> assumptions;
-        // No teacher-day over the limits that was not before, the target's
-        // day within them; no assignment with fewer pairs, the target's with one more.
-        for (size_t k = 0; k < e.daysOver.size(); ++k) {
-            const bool mended =
-                (every && dayTarget) || (e.overTeacher[k] == target.teacher && e.overDay[k] == target.day);
-            const bool free = ask == MendAsk::Trade
-                              && !(size_t(e.overTeacher[k]) < n.held.size() && n.held[e.overTeacher[k]]);
-            if (mended || (!free && !overBefore.count({e.overTeacher[k], e.overDay[k]})))
-                assumptions.push_back(-e.daysOver[k]);
-        }
-        int previous = -1;
-        int k = 0;
-        for (size_t i = 0; i < e.pairsGivenUp.size(); ++i) {
-            const int a = e.pairOwner[i];
-            k = a == previous ? k + 1 : 1;
-            previous = a;
-            const bool mended = (every && !dayTarget) || a == target.assignment;
-            if (k <= pairsBefore[a] + (mended ? 1 : 0))
-                assumptions.push_back(-e.pairsGivenUp[i]);
-        }
-        if (proved && assumptions == unanswered)
-            continue;
-        for (const int lit : assumptions)
-            solver.assume(lit);
-        solver.limit("conflicts", every ? BroadConflicts : NeighbourhoodConflicts);
-        const int answer = solver.solve();
-        if (answer != SolverAnswer::Satisfiable) {
-            proved = answer == SolverAnswer::Unsatisfiable;
-            unanswered = std::move(assumptions);
-            continue;
-        }
-        for (const CompletionEncoding::Lesson& l : e.lessons)
-            if (solver.val(l.var) > 0)
-                found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
-        return true;
-    }
-    return false;
+    AskFrame f{solver, e, {}, overBefore, pairsBefore, {}, {}};
+    markLifted(rules.model(), n, f);
+    if (!ask(f, n, clock))
+        return false;
+    for (const CompletionEncoding::Lesson& l : e.lessons)
+        if (solver.val(l.var) > 0)
+            found.push_back(PlacedLesson{l.assignment, l.slot, l.pair});
+    return true;
+}
+
+long long lessonKey(int assignment, int slot, bool pair)
+{
+    return (static_cast<long long>(assignment) * RunModel::SlotStride + slot) * 2 + (pair ? 1 : 0);
 }
 
 }  // namespace
@@ -144,3 +188,97 @@ ModelReplica::ModelReplica(const CompletionRules& master)
 }
 
 ModelReplica::~ModelReplica() = default;
+
+WholeSchoolSearch::WholeSchoolSearch(CaDiCaL::Solver& solver, const CompletionEncoding& encoding,
+                                     CaDiCaL::Terminator* own, const std::vector<PlacedLesson>& placed)
+    : m_solver(solver), m_e(encoding), m_own(own), m_on(encoding.lessons.size(), false)
+{
+    for (size_t i = 0; i < m_e.lessons.size(); ++i) {
+        const CompletionEncoding::Lesson& l = m_e.lessons[i];
+        m_index.emplace(lessonKey(l.assignment, l.slot, l.pair), int(i));
+        if (size_t(l.assignment) >= m_pairCap.size())
+            m_pairCap.resize(l.assignment + 1, 0);
+    }
+    for (const int a : m_e.pairOwner) {
+        if (size_t(a) >= m_pairCap.size())
+            m_pairCap.resize(a + 1, 0);
+        ++m_pairCap[a];
+    }
+    m_complete = set(placed, true);
+    m_solver.disconnect_terminator();
+}
+
+WholeSchoolSearch::~WholeSchoolSearch()
+{
+    m_solver.disconnect_terminator();
+    if (m_own)
+        m_solver.connect_terminator(m_own);
+}
+
+int WholeSchoolSearch::indexOf(const PlacedLesson& l) const
+{
+    const auto it = m_index.find(lessonKey(l.assignment, l.slot, l.pair));
+    return it == m_index.end() ? -1 : it->second;
+}
+
+bool WholeSchoolSearch::set(const std::vector<PlacedLesson>& lessons, bool on)
+{
+    bool all = true;
+    for (const PlacedLesson& l : lessons) {
+        const int i = indexOf(l);
+        if (i < 0)
+            all = false;
+        else
+            m_on[i] = on;
+    }
+    return all;
+}
+
+void WholeSchoolSearch::apply(const TimetableChange& change)
+{
+    set(change.lifted, false);
+    m_complete = set(change.found, true) && m_complete;
+}
+
+int WholeSchoolSearch::search(CompletionRules& rules, const Neighbourhood& n, const std::atomic<bool>& halt,
+                              std::vector<PlacedLesson>& found)
+{
+    if (!m_complete)
+        return -1;
+    const RunModel& m = rules.model();
+    std::vector<bool> lifted(m_e.lessons.size(), false);
+    for (const PlacedLesson& l : n.lifted) {
+        const int i = indexOf(l);
+        if (i < 0 || !m_on[i])
+            return -1;
+        lifted[i] = true;
+    }
+    AskFrame f{m_solver, m_e, {}, {}, std::vector<int>(m.assignments.size(), 0), {}, {}};
+    for (size_t i = 0; i < m_e.lessons.size(); ++i) {
+        if (!m_on[i])
+            continue;
+        const CompletionEncoding::Lesson& l = m_e.lessons[i];
+        if (!lifted[i])
+            f.staying.push_back(l.var);
+        // A timetable with more pairs than the clauses let the assignment hold is no answer here.
+        if (l.pair && size_t(l.assignment) < f.pairsBefore.size()
+            && ++f.pairsBefore[l.assignment] > m_pairCap[l.assignment])
+            return -1;
+    }
+    for (int t = 0; t < int(m.teachers.size()); ++t)
+        for (int d = 0; d < m.maxDay; ++d)
+            if (rules.teacherDayOver(t, d))
+                f.overBefore.insert({t, d});
+    markLifted(m, n, f);
+    SearchClock clock(halt, std::numeric_limits<double>::infinity());
+    ClockTerminator terminator(clock);
+    m_solver.connect_terminator(&terminator);
+    const bool answered = ask(f, n, clock);
+    m_solver.disconnect_terminator();
+    if (!answered)
+        return 0;
+    for (size_t i = 0; i < m_e.lessons.size(); ++i)
+        if ((!m_on[i] || lifted[i]) && m_solver.val(m_e.lessons[i].var) > 0)
+            found.push_back(PlacedLesson{m_e.lessons[i].assignment, m_e.lessons[i].slot, m_e.lessons[i].pair});
+    return 1;
+}

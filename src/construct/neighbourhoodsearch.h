@@ -2,11 +2,17 @@
 
 #include <atomic>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "construct/completionrules.h"
 
 class RunModel;
+class CompletionEncoding;
+namespace CaDiCaL {
+class Solver;
+class Terminator;
+}
 
 // One thing to mend: a teacher's day over the limits (teacher, day), or an
 // assignment short of its pairs (assignment).
@@ -68,4 +74,37 @@ public:
 private:
     std::unique_ptr<RunModel> m_model;
     std::unique_ptr<CompletionRules> m_rules;
+};
+
+// The small search on the whole school's solver: the lessons outside the
+// neighbourhood are assumed where they stand, so nothing is encoded again,
+// and what the solver learns stays for the proofs after. The encoding's soft
+// limits must be in. One thread at a time; while it lives, the solver's own
+// terminator is off.
+class WholeSchoolSearch {
+public:
+    WholeSchoolSearch(CaDiCaL::Solver& solver, const CompletionEncoding& encoding, CaDiCaL::Terminator* own,
+                      const std::vector<PlacedLesson>& placed);
+    ~WholeSchoolSearch();
+    WholeSchoolSearch(const WholeSchoolSearch&) = delete;
+    WholeSchoolSearch& operator=(const WholeSchoolSearch&) = delete;
+
+    void apply(const TimetableChange& change);
+    // As searchNeighbourhood, on the model as it stands (the lessons in
+    // place): 1 with `found`, 0 without an answer, -1 where the timetable is
+    // no answer of these clauses (the caller searches on a solver of its own).
+    int search(CompletionRules& rules, const Neighbourhood& n, const std::atomic<bool>& halt,
+               std::vector<PlacedLesson>& found);
+
+private:
+    int indexOf(const PlacedLesson& l) const;
+    bool set(const std::vector<PlacedLesson>& lessons, bool on);
+
+    CaDiCaL::Solver& m_solver;
+    const CompletionEncoding& m_e;
+    CaDiCaL::Terminator* m_own;
+    std::vector<bool> m_on;   // by lesson of the encoding: in the timetable
+    std::unordered_map<long long, int> m_index;
+    std::vector<int> m_pairCap;   // by assignment: the pairs the clauses let it hold
+    bool m_complete = true;       // every lesson of the timetable has its variable
 };

@@ -1,9 +1,12 @@
+#include <cadical.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "common/coursenames.h"
 #include "common/memorymodel.h"
+#include "construct/cardinality.h"
+#include "construct/completionencoding.h"
 #include "construct/completionrefine.h"
 #include "construct/completionrules.h"
 #include "construct/finalcheck.h"
@@ -45,6 +48,20 @@ RefineResult refineWhole(CompletionRules& rules, std::vector<PlacedLesson>& plac
     EXPECT_EQ(timetableProblems(m), QStringList()) << name;
     return r;
 }
+
+// The whole school's clauses on the prepared model, with the soft limits,
+// as the search has them when its first answer is written.
+struct WholeSchool {
+    CaDiCaL::Solver solver;
+    CnfWriter writer{solver};
+    CompletionEncoding encoding;
+    WholeSchool(RunModel& m, const CompletionRules& rules) : encoding(writer, m, rules, false)
+    {
+        tuneForTimetables(solver);
+        encoding.build();
+        encoding.addSoftLimits();
+    }
+};
 
 // One section, one teacher, four lessons of a course over two days of four
 // periods, written as the search writes them; then refined.
@@ -152,36 +169,46 @@ TEST(CompletionRefine, TwoDaysAroundTheTeacherMendWhatTheTeachersSectionsCannot)
 // model holds exactly the placed lessons.
 TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEveryChange)
 {
-    const int teachers = 20;
-    MemoryModel mm(2, 4, teachers + 1);
-    std::vector<std::pair<int, int>> assignments;   // in the teacher's first section, in the second
-    for (int t = 1; t <= teachers; ++t) {
-        mm.teacher(t, 2, 4);
-        const QString course = Math + QString::number(t);
-        mm.course(course, 2);
-        assignments.push_back({mm.assign(t, t, course), mm.assign(t, t + 1, course)});
-    }
-    RunModel& m = prepared(mm, 2);
+    // On solvers of their own; then one thread on the whole school's solver.
+    for (const bool onWhole : {false, true}) {
+        const int teachers = 20;
+        MemoryModel mm(2, 4, teachers + 1);
+        std::vector<std::pair<int, int>> assignments;   // in the teacher's first section, in the second
+        for (int t = 1; t <= teachers; ++t) {
+            mm.teacher(t, 2, 4);
+            const QString course = Math + QString::number(t);
+            mm.course(course, 2);
+            assignments.push_back({mm.assign(t, t, course), mm.assign(t, t + 1, course)});
+        }
+        RunModel& m = prepared(mm, 2);
 
-    CompletionRules rules(m, RuleOptions{});
-    const std::vector<int> pairsWanted(m.assignments.size(), 0);
-    std::vector<PlacedLesson> placed;
-    for (const auto& [first, second] : assignments) {
-        placed.push_back(PlacedLesson{first, slotOf(0, 1)});
-        placed.push_back(PlacedLesson{first, slotOf(0, 2)});
-        placed.push_back(PlacedLesson{second, slotOf(0, 3)});
-        placed.push_back(PlacedLesson{second, slotOf(1, 3)});
-    }
-    writeSingles(rules, placed);
-    for (int t = 0; t < teachers; ++t)
-        ASSERT_TRUE(rules.teacherDayOver(t, 0));
+        CompletionRules rules(m, RuleOptions{});
+        WholeSchool whole(m, rules);
+        const std::vector<int> pairsWanted(m.assignments.size(), 0);
+        std::vector<PlacedLesson> placed;
+        for (const auto& [first, second] : assignments) {
+            placed.push_back(PlacedLesson{first, slotOf(0, 1)});
+            placed.push_back(PlacedLesson{first, slotOf(0, 2)});
+            placed.push_back(PlacedLesson{second, slotOf(0, 3)});
+            placed.push_back(PlacedLesson{second, slotOf(1, 3)});
+        }
+        writeSingles(rules, placed);
+        for (int t = 0; t < teachers; ++t)
+            ASSERT_TRUE(rules.teacherDayOver(t, 0));
 
-    const RefineResult r = refineWhole(rules, placed, pairsWanted);
-    EXPECT_EQ(r.teacherDaysOver, 0);
-    ASSERT_EQ(placed.size(), size_t(4 * teachers));
-    for (const PlacedLesson& l : placed) {
-        const Assignment& a = m.assignments[l.assignment];
-        EXPECT_TRUE(m.classCell(a.section, l.slot).sameLesson(m.classCode(a)));
+        WholeSchoolSearch search(whole.solver, whole.encoding, nullptr, placed);
+        SearchClock clock(nullptr, 10);
+        const RefineResult r =
+            refineTimetable(rules, placed, pairsWanted, clock, false, 0, onWhole ? &search : nullptr);
+        EXPECT_EQ(r.teacherDaysOver, 0) << onWhole;
+        EXPECT_FALSE(m.hasRemaining()) << onWhole;
+        EXPECT_FALSE(findDoubleBooking(m)) << onWhole;
+        EXPECT_EQ(timetableProblems(m), QStringList()) << onWhole;
+        ASSERT_EQ(placed.size(), size_t(4 * teachers));
+        for (const PlacedLesson& l : placed) {
+            const Assignment& a = m.assignments[l.assignment];
+            EXPECT_TRUE(m.classCell(a.section, l.slot).sameLesson(m.classCode(a))) << onWhole;
+        }
     }
 }
 
@@ -205,6 +232,7 @@ TEST(CompletionRefine, ATradeMendsTheTargetAtTheCostOfTeachersNotHeld)
     RunModel& m = prepared(mm, 3);
 
     CompletionRules rules(m, RuleOptions{});
+    WholeSchool whole(m, rules);
     const std::vector<PlacedLesson> sectionOne{{a2, slotOf(0, 1)}, {a1, slotOf(0, 2)}, {a1, slotOf(0, 3)}};
     writeSingles(rules, sectionOne);
     writeSingles(rules, {{b2, slotOf(0, 3)}});
@@ -224,7 +252,19 @@ TEST(CompletionRefine, ATradeMendsTheTargetAtTheCostOfTeachersNotHeld)
     n.held[t2] = true;
     EXPECT_FALSE(searchNeighbourhood(rules, n, m.assignments.size(), halt, found));
 
+    // The same answers on the whole school's solver, the other lessons assumed where they stand.
+    std::vector<PlacedLesson> placed = sectionOne;
+    placed.push_back({b2, slotOf(0, 3)});
+    WholeSchoolSearch onWhole(whole.solver, whole.encoding, nullptr, placed);
+    std::vector<PlacedLesson> foundOnWhole;
+    EXPECT_EQ(onWhole.search(rules, n, halt, foundOnWhole), 0);
     n.held[t2] = false;
+    ASSERT_EQ(onWhole.search(rules, n, halt, foundOnWhole), 1);
+    n.asks = {MendAsk::Target};
+    foundOnWhole.clear();
+    EXPECT_EQ(onWhole.search(rules, n, halt, foundOnWhole), 0);
+    n.asks = {MendAsk::Trade};
+
     ASSERT_TRUE(searchNeighbourhood(rules, n, m.assignments.size(), halt, found));
     applyChange(rules, TimetableChange{sectionOne, found});
     EXPECT_FALSE(rules.teacherDayOver(t1, 0));
@@ -249,6 +289,7 @@ TEST(CompletionRefine, ASearchOfSomeLessonsKeepsToThePairsTheOthersLeave)
 
     CompletionRules rules(m, RuleOptions{});
     ASSERT_EQ(rules.pairsWanted(a), 1);
+    WholeSchool whole(m, rules);
     rules.placePair(a, slotOf(0, 1));
     const std::vector<PlacedLesson> secondDay{{a, slotOf(1, 1)}, {a, slotOf(1, 3)}};
     writeSingles(rules, secondDay);
@@ -269,6 +310,18 @@ TEST(CompletionRefine, ASearchOfSomeLessonsKeepsToThePairsTheOthersLeave)
     EXPECT_EQ(pairsFound(), 1);
     n.pairCap.assign(m.assignments.size(), 0);
     EXPECT_EQ(pairsFound(), 0);
+
+    // A timetable with that second pair is no answer of the whole school's
+    // clauses: a search on them leaves it to a solver of its own.
+    std::vector<PlacedLesson> placed{{a, slotOf(0, 1), true}};
+    for (const PlacedLesson& l : secondDay)
+        rules.liftSingle(l.assignment, l.slot);
+    rules.placePair(a, slotOf(1, 1));
+    placed.push_back({a, slotOf(1, 1), true});
+    n.lifted = {placed.back()};
+    WholeSchoolSearch onWhole(whole.solver, whole.encoding, nullptr, placed);
+    std::vector<PlacedLesson> found;
+    EXPECT_EQ(onWhole.search(rules, n, halt, found), -1);
 }
 
 }  // namespace
