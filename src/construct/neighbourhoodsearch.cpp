@@ -3,7 +3,6 @@
 #include <cadical.hpp>
 #include <limits>
 #include <set>
-#include <unordered_map>
 
 #include "construct/cardinality.h"
 #include "construct/clockterminator.h"
@@ -82,12 +81,14 @@ bool ask(AskFrame& f, const Neighbourhood& n, SearchClock& clock)
         const bool every = ask == MendAsk::Every;
         std::vector<int> assumptions;
         // No teacher-day over the limits that was not before, the target's
-        // day within them (every day of the lifted lessons' teachers, for
-        // Every); no assignment with fewer pairs, the target's with one more.
+        // day within them (every day, for Every); no assignment with fewer
+        // pairs, the target's with one more. Only the days of the lifted
+        // lessons' teachers: no other day can change.
         for (size_t k = 0; k < e.daysOver.size(); ++k) {
             const int teacher = e.overTeacher[k];
-            const bool mended = (every && dayTarget && f.teacherIn[teacher])
-                                || (teacher == target.teacher && e.overDay[k] == target.day);
+            if (!f.teacherIn[teacher])
+                continue;
+            const bool mended = (every && dayTarget) || (teacher == target.teacher && e.overDay[k] == target.day);
             const bool free = ask == MendAsk::Trade && !(size_t(teacher) < n.held.size() && n.held[teacher]);
             if (mended || (!free && !f.overBefore.count({teacher, e.overDay[k]})))
                 assumptions.push_back(-e.daysOver[k]);
@@ -265,10 +266,7 @@ int WholeSchoolSearch::search(CompletionRules& rules, const Neighbourhood& n, co
             && ++f.pairsBefore[l.assignment] > m_pairCap[l.assignment])
             return -1;
     }
-    for (int t = 0; t < int(m.teachers.size()); ++t)
-        for (int d = 0; d < m.maxDay; ++d)
-            if (rules.teacherDayOver(t, d))
-                f.overBefore.insert({t, d});
+    f.overBefore = daysOverOf(rules, n.lifted);
     markLifted(m, n, f);
     SearchClock clock(halt, std::numeric_limits<double>::infinity());
     ClockTerminator terminator(clock);

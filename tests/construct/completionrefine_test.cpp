@@ -38,10 +38,11 @@ RunModel& prepared(MemoryModel& mm, int dayMaximum)
 // Refines the written timetable, and checks the model is whole after it:
 // nothing left to place, no double booking, nothing the validator faults.
 RefineResult refineWhole(CompletionRules& rules, std::vector<PlacedLesson>& placed,
-                         const std::vector<int>& pairsWanted, const char* name = "", double seconds = 10)
+                         const std::vector<int>& pairsWanted, const char* name = "", double seconds = 10,
+                         WholeSchoolSearch* whole = nullptr)
 {
     SearchClock clock(nullptr, seconds);
-    const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock);
+    const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock, false, 0, whole);
     const RunModel& m = rules.model();
     EXPECT_FALSE(m.hasRemaining()) << name;
     EXPECT_FALSE(findDoubleBooking(m)) << name;
@@ -197,13 +198,9 @@ TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEvery
             ASSERT_TRUE(rules.teacherDayOver(t, 0));
 
         WholeSchoolSearch search(whole.solver, whole.encoding, nullptr, placed);
-        SearchClock clock(nullptr, 10);
-        const RefineResult r =
-            refineTimetable(rules, placed, pairsWanted, clock, false, 0, onWhole ? &search : nullptr);
+        const RefineResult r = refineWhole(rules, placed, pairsWanted, onWhole ? "on the whole school" : "", 10,
+                                           onWhole ? &search : nullptr);
         EXPECT_EQ(r.teacherDaysOver, 0) << onWhole;
-        EXPECT_FALSE(m.hasRemaining()) << onWhole;
-        EXPECT_FALSE(findDoubleBooking(m)) << onWhole;
-        EXPECT_EQ(timetableProblems(m), QStringList()) << onWhole;
         ASSERT_EQ(placed.size(), size_t(4 * teachers));
         for (const PlacedLesson& l : placed) {
             const Assignment& a = m.assignments[l.assignment];
