@@ -454,20 +454,28 @@ void keepTheBetter(CompletionRules& rules, const RunModel& m, std::vector<Placed
 // The fewest teacher-days over the limits from below, core by core, on a
 // solver with an answer, the pairs held by `holdPairs`, for `seconds` at
 // most: the bound proved, and true with the answer when one has no more.
+// It ends once the bound reaches `best`, the days over of the timetable in
+// hand, which then has the fewest. (Asking on for an answer at the bound
+// spent the rest of the time for nothing: on schools of 40 sections with
+// most courses in pairs the bound was reached after 0.1 to 0.5 s, six times
+// in eight, and the answer had not come when the half second ran out.)
 // (The soft limits are added here the first time.)
-bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::vector<int>& holdPairs, int& atLeast)
+bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::vector<int>& holdPairs, int best,
+                int& atLeast)
 {
     c.encoding().addSoftLimits();
     clock.setSlice(seconds);
     CoreMinimum fewest(c.writer(), c.encoding().daysOver);
     CoreMinimum::Step step = CoreMinimum::Raised;
-    while (step == CoreMinimum::Raised && !clock.stopped())
+    while (step == CoreMinimum::Raised && fewest.atLeast() < best && !clock.stopped())
         step = fewest.step(
             holdPairs, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); });
     clock.setSlice(0);
     atLeast = std::max(atLeast, fewest.atLeast());
     searchTrace("days by cores: at least %d, %s", fewest.atLeast(),
-                step == CoreMinimum::Found ? "answered" : "undecided");
+                step == CoreMinimum::Found     ? "answered"
+                : fewest.atLeast() >= best     ? "the timetable's"
+                                               : "undecided");
     return step == CoreMinimum::Found;
 }
 
@@ -501,7 +509,7 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
     const std::vector<int> pairs = c->pairsAtMost(refined.pairsGivenUp);
     std::vector<PlacedLesson> other;
     int best = refined.teacherDaysOver;
-    if (fewestDays(*c, clock, DaysBoundSeconds * DaysCoreShare, pairs, daysAtLeast))
+    if (fewestDays(*c, clock, DaysBoundSeconds * DaysCoreShare, pairs, best, daysAtLeast))
         other = c->answer();
     auto atMost = [&](int k) {
         std::vector<int> a = pairs;
