@@ -76,6 +76,13 @@ public:
         // answer at 60 sections from 0.30 to 0.23 s in the median and the
         // slowest of 30 from 0.59 to 0.28 s (at tightness 0.3, 0.10 to 0.06 s).
         m_solver.set("reduceint", 10000);
+        // Garbage collection leaves the clauses where they are instead of
+        // copying them all into a new arena (for locality): each copy held
+        // the whole school's clauses twice for a moment, and the memory
+        // stayed the process's. On schools of 60 sections with most courses
+        // in pairs the peak went from 116 to 107 MB in the median (118 to
+        // 112 MB in the mean of 20 runs), in the same time.
+        m_solver.set("arena", 0);
         m_encoding.setAbort([&clock] { return clock.expired(); });
         m_encoding.build();
     }
