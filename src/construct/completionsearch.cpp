@@ -479,10 +479,10 @@ bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::ve
             holdPairs, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); });
     clock.setSlice(0);
     atLeast = std::max(atLeast, fewest.atLeast());
-    searchTrace("days by cores: at least %d, %s", fewest.atLeast(),
-                step == CoreMinimum::Found     ? "answered"
-                : fewest.atLeast() >= best     ? "the timetable's"
-                                               : "undecided");
+    const char* how = step == CoreMinimum::Found    ? "answered"
+                      : fewest.atLeast() >= best ? "the timetable's"
+                                                 : "undecided";
+    searchTrace("days by cores: at least %d, %s", fewest.atLeast(), how);
     return step == CoreMinimum::Found;
 }
 
