@@ -96,6 +96,9 @@ public:
 private:
     int groupLiteral(ConditionGroup::Kind kind, int teacher, int day, int courseRow, int assignment, int slot = 0);
     void addLessons(int assignment);
+    // Where slots are shared: per slot the assignment's lessons may take, one
+    // literal true exactly when one of them takes it (they take it one at a time).
+    void addSlotLiterals(int assignment);
     void addAssignmentCounts(int assignment, int pairs);
     void addOccupancy();
     // The lessons of the assignment in its section that day that are not searched.
@@ -116,6 +119,7 @@ private:
     std::vector<ManualPlacement> m_manual;
     std::vector<int> m_pairCap;
     std::vector<int> m_assignments;
-    std::vector<std::vector<int>> m_lessonsOf;
-    std::map<std::tuple<int, int, int, int, int, int>, int> m_groupIndex;   // per assignment index: indices into lessons
+    std::vector<std::vector<int>> m_lessonsOf;   // per assignment index: indices into lessons
+    std::vector<Lesson> m_occupying;   // the shared slot literals, assignment by assignment
+    std::map<std::tuple<int, int, int, int, int, int>, int> m_groupIndex;
 };

@@ -1,0 +1,74 @@
+#include <cadical.hpp>
+#include <gtest/gtest.h>
+
+#include "common/coursenames.h"
+#include "common/memorymodel.h"
+#include "construct/cardinality.h"
+#include "construct/completionencoding.h"
+#include "construct/completionrules.h"
+#include "core/slot.h"
+
+namespace {
+
+// Every answer of the clauses, one lesson pattern at a time: the periods
+// its lessons take, and no two lessons on one slot. With slot literals
+// shared (most periods in pairs), the days are counted on those literals;
+// a slot literal true without a lesson under it would let the weekly count
+// hold with lessons missing.
+TEST(CompletionEncoding, EveryAnswerPlacesTheWeeklyCountWhetherSlotsAreSharedOrNot)
+{
+    struct Case {
+        const char* name;
+        bool inPairs;
+        int maxInDay;
+    } cases[] = {
+        {"shared slots, pairs", true, 4},
+        {"shared slots, two a day", true, 2},
+        {"lesson literals, singles", false, 2},
+    };
+    for (const Case& c : cases) {
+        MemoryModel mm(2, 4, 1);
+        mm.teacher(1, 4, 4);
+        const int row = mm.course(Math, 4);
+        mm.model.courseRows[row].together = c.inPairs;
+        mm.model.courseRows[row].togetherNumber = c.inPairs ? 2 : 0;
+        const int a = mm.assign(1, 1, Math);
+        RunModel& m = mm.prepare();
+        m.assignments[a].classMaxInDay = c.maxInDay;
+        CompletionRules rules(m, RuleOptions{});
+
+        CaDiCaL::Solver solver;
+        CnfWriter w(solver);
+        CompletionEncoding e(w, m, rules, false);
+        e.build();
+        EXPECT_EQ(e.manyPairs(), c.inPairs) << c.name;
+        int answers = 0;
+        while (solver.solve() == SolverAnswer::Satisfiable && answers < 1000) {
+            ++answers;
+            int periods = 0;
+            int perDay[2] = {0, 0};
+            std::vector<int> taken(m.maxClass * 2 + 1, 0);
+            std::vector<int> block;
+            for (const CompletionEncoding::Lesson& l : e.lessons) {
+                const bool on = solver.val(l.var) > 0;
+                block.push_back(on ? -l.var : l.var);
+                if (!on)
+                    continue;
+                for (int s = l.slot; s <= l.slot + (l.pair ? 1 : 0); ++s) {
+                    ++periods;
+                    ++perDay[dayOfSlot(s)];
+                    EXPECT_EQ(dayOfSlot(s), dayOfSlot(l.slot)) << c.name;
+                    EXPECT_EQ(taken[dayOfSlot(s) * m.maxClass + periodOfSlot(s)]++, 0) << c.name;
+                }
+            }
+            EXPECT_EQ(periods, 4) << c.name << ", answer " << answers;
+            EXPECT_LE(perDay[0], c.maxInDay) << c.name;
+            EXPECT_LE(perDay[1], c.maxInDay) << c.name;
+            w.clause(block);
+        }
+        EXPECT_GT(answers, 1) << c.name;
+        EXPECT_LT(answers, 1000) << c.name;
+    }
+}
+
+}  // namespace
