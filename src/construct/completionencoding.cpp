@@ -393,8 +393,9 @@ void CompletionEncoding::addOccupancy()
 void CompletionEncoding::addTeacherLimits(const std::vector<bool>& teachers)
 {
     m_limitsAdded = true;
-    // Per teacher and slot, the literals that put a lesson there.
-    const SlotGroups byTeacher(m_model, lessons, SlotGroups::Teacher);
+    // Per teacher and slot, the literals that put a lesson there (the shared
+    // slot literals where there are).
+    const SlotGroups byTeacher(m_model, m_shareSlots ? m_occupying : lessons, SlotGroups::Teacher);
     const bool hard = m_rules.limitsHard();
     const int periods = m_model.maxClass;
     for (int teacher = 0; teacher < int(byTeacher.owners()); ++teacher) {
