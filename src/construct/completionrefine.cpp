@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,28 +51,38 @@ struct Tried : Footprint {
     size_t from = SIZE_MAX;
 };
 
-// A thread with a replica of the model, searching one neighbourhood at a
-// time. Before each search the replica catches up with the changes made
-// since its last one. A worker given the whole school's solver searches on
-// it (falling back on a solver of its own where the timetable is no answer
-// of its clauses).
+// A replica of the model, searching one neighbourhood at a time on a
+// thread of its own, or on the thread that calls serve(). Before each
+// search the replica catches up with the changes made since its last one.
+// A worker given the whole school's solver searches on it (falling back on
+// a solver of its own where the timetable is no answer of its clauses).
 class Worker {
 public:
+    enum Thread { Own, Caller };
     Worker(const CompletionRules& master, const std::deque<TimetableChange>& log, std::mutex& mutex,
            std::condition_variable& answered, const std::atomic<bool>& halt, size_t assignments,
-           WholeSchoolSearch* whole)
+           WholeSchoolSearch* whole, Thread thread)
         : m_replica(master), m_log(log), m_mutex(mutex), m_answered(answered), m_halt(halt),
-          m_assignments(assignments), m_whole(whole), m_thread([this] { loop(); })
+          m_assignments(assignments), m_whole(whole)
     {
+        if (thread == Own)
+            m_thread = std::thread([this] { loop(); });
     }
     ~Worker()
+    {
+        quit();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    // Searches on the calling thread until quit().
+    void serve() { loop(); }
+    void quit()
     {
         {
             std::lock_guard lock(m_mutex);
             m_quit = true;
         }
         m_wake.notify_one();
-        m_thread.join();
     }
 
     // The neighbourhood in search, if any. These are called with the mutex held.
@@ -154,18 +165,36 @@ public:
     RefineResult run()
     {
         m_held.assign(m_model.teachers.size(), false);
+        // The first worker (on the whole school's solver, if any) searches
+        // on this thread, the one that built that solver: the memory the
+        // solver frees and takes again as it learns stays with this thread's
+        // heap. (Searched from a thread of its own, the solver moved into
+        // that thread's heap while this one kept what it left: 5 to 10 MB
+        // more at 60 sections.) The rounds run on a thread of their own;
+        // this one waits on them meanwhile, as it would for the searches.
         const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
         for (unsigned w = 0; w < workers; ++w)
-            m_workers.push_back(
-                std::make_unique<Worker>(m_rules, m_log, m_mutex, m_answered, m_halt, m_pairsWanted.size(),
-                                         w == 0 ? m_whole : nullptr));
-        bool better = true;
-        while (better && !m_clock.expired()) {
-            better = round();
-        }
-        m_result.settled = !better && !m_clock.expired();
-        m_halt = true;
+            m_workers.push_back(std::make_unique<Worker>(m_rules, m_log, m_mutex, m_answered, m_halt,
+                                                         m_pairsWanted.size(), w == 0 ? m_whole : nullptr,
+                                                         w == 0 ? Worker::Caller : Worker::Own));
+        std::exception_ptr failed;
+        std::thread rounds([this, &failed] {
+            try {
+                bool better = true;
+                while (better && !m_clock.expired())
+                    better = round();
+                m_result.settled = !better && !m_clock.expired();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            m_halt = true;
+            m_workers.front()->quit();
+        });
+        m_workers.front()->serve();
+        rounds.join();
         m_workers.clear();
+        if (failed)
+            std::rethrow_exception(failed);
         m_result.teacherDaysOver = int(overDays().size());
         m_result.pairsGivenUp = pairsGivenUp();
         return m_result;
