@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,8 +76,10 @@ public:
         if (m_thread.joinable())
             m_thread.join();
     }
-    // Searches on the calling thread until quit().
-    void serve() { loop(); }
+    // Searches on the calling thread until quit(), asking `keepRunning`
+    // every few milliseconds while idle and during its searches (which end
+    // once it says false).
+    void serve(const std::function<bool()>& keepRunning) { loop(keepRunning); }
     void quit()
     {
         {
@@ -105,11 +109,20 @@ public:
     }
 
 private:
-    void loop()
+    void loop(const std::function<bool()>& keepRunning = {})
     {
+        const auto due = [this] { return m_quit || (m_busy && !m_done); };
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_quit || (m_busy && !m_done); });
+            if (keepRunning) {
+                lock.unlock();
+                keepRunning();
+                lock.lock();
+                if (!m_wake.wait_for(lock, std::chrono::milliseconds(5), due))
+                    continue;
+            } else {
+                m_wake.wait(lock, due);
+            }
             if (m_quit)
                 return;
             std::vector<const TimetableChange*> todo;
@@ -122,11 +135,11 @@ private:
                     m_whole->apply(*c);
             }
             std::vector<PlacedLesson> found;
-            const int whole =
-                m_whole ? m_whole->search(m_replica.rules(), m_flight.neighbourhood, m_halt, found) : -1;
+            const Neighbourhood& n = m_flight.neighbourhood;
+            const int whole = m_whole ? m_whole->search(m_replica.rules(), n, m_halt, found, keepRunning) : -1;
             const bool success =
                 whole >= 0 ? whole > 0
-                           : searchNeighbourhood(m_replica.rules(), m_flight.neighbourhood, m_assignments, m_halt, found);
+                           : searchNeighbourhood(m_replica.rules(), n, m_assignments, m_halt, found, keepRunning);
             lock.lock();
             m_found = std::move(found);
             m_success = success;
@@ -171,27 +184,38 @@ public:
         // heap. (Searched from a thread of its own, the solver moved into
         // that thread's heap while this one kept what it left: 5 to 10 MB
         // more at 60 sections.) The rounds run on a thread of their own;
-        // this one waits on them meanwhile, as it would for the searches.
+        // this one waits on them meanwhile, as it would for the searches,
+        // and alone asks the clock (which may ask the run's observer), also
+        // in its searches: when it stops, `stopped` stops the rounds' own
+        // clock, which halts the other searches.
         const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, MaxWorkers);
         for (unsigned w = 0; w < workers; ++w)
             m_workers.push_back(std::make_unique<Worker>(m_rules, m_log, m_mutex, m_answered, m_halt,
                                                          m_pairsWanted.size(), w == 0 ? m_whole : nullptr,
                                                          w == 0 ? Worker::Caller : Worker::Own));
+        std::atomic<bool> stopped{m_clock.expired()};
+        SearchClock roundsClock = m_clock.endingWith(stopped);
+        m_roundsClock = &roundsClock;
         std::exception_ptr failed;
         std::thread rounds([this, &failed] {
             try {
                 bool better = true;
-                while (better && !m_clock.expired())
+                while (better && !m_roundsClock->expired())
                     better = round();
-                m_result.settled = !better && !m_clock.expired();
+                m_result.settled = !better && !m_roundsClock->expired();
             } catch (...) {
                 failed = std::current_exception();
             }
             m_halt = true;
             m_workers.front()->quit();
         });
-        m_workers.front()->serve();
+        m_workers.front()->serve([this, &stopped] {
+            if (!stopped && m_clock.expired())
+                stopped = true;
+            return !stopped;
+        });
         rounds.join();
+        m_roundsClock = nullptr;
         m_workers.clear();
         if (failed)
             std::rethrow_exception(failed);
@@ -224,7 +248,7 @@ private:
         bool better = false;
         std::unique_lock lock(m_mutex);
         for (;;) {
-            if (!m_clock.expired()) {
+            if (!m_roundsClock->expired()) {
                 for (auto& w : m_workers)
                     if (!w->flight())
                         dispatch(*w);
@@ -528,6 +552,7 @@ private:
     std::vector<PlacedLesson>& m_placed;
     const std::vector<int>& m_pairsWanted;
     SearchClock& m_clock;
+    SearchClock* m_roundsClock = nullptr;   // the rounds' thread's, while they run
     bool m_daysOnly;
     int m_pairsAtLeast;
     WholeSchoolSearch* m_whole;

@@ -122,7 +122,8 @@ bool ask(AskFrame& f, const Neighbourhood& n, SearchClock& clock)
 // The placement of the lifted lessons (out of the model) that answers the
 // first question with an answer, on a solver of its own.
 bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::pair<int, int>>& overBefore,
-           const std::vector<int>& pairsBefore, const std::atomic<bool>& halt, std::vector<PlacedLesson>& found)
+           const std::vector<int>& pairsBefore, const std::atomic<bool>& halt, std::vector<PlacedLesson>& found,
+           const std::function<bool()>& keepRunning)
 {
     CaDiCaL::Solver solver;
     tuneForTimetables(solver);
@@ -133,7 +134,7 @@ bool solve(CompletionRules& rules, const Neighbourhood& n, const std::set<std::p
     solver.set("stabilize", 0);
     solver.set("phase", 1);
     // The refinement's own clock decides when to halt.
-    SearchClock clock(halt, std::numeric_limits<double>::infinity());
+    SearchClock clock(keepRunning, halt, std::numeric_limits<double>::infinity());
     ClockTerminator terminator(clock);
     solver.connect_terminator(&terminator);
     CnfWriter writer(solver);
@@ -167,7 +168,8 @@ void applyChange(CompletionRules& rules, const TimetableChange& change)
 }
 
 bool searchNeighbourhood(CompletionRules& rules, const Neighbourhood& n, size_t assignments,
-                         const std::atomic<bool>& halt, std::vector<PlacedLesson>& found)
+                         const std::atomic<bool>& halt, std::vector<PlacedLesson>& found,
+                         const std::function<bool()>& keepRunning)
 {
     const std::set<std::pair<int, int>> overBefore = daysOverOf(rules, n.lifted);
     // The pairs the lifted lessons hold, per assignment: as many again.
@@ -177,7 +179,7 @@ bool searchNeighbourhood(CompletionRules& rules, const Neighbourhood& n, size_t 
         rules.lift(l);
     }
     found.clear();
-    const bool solved = solve(rules, n, overBefore, pairsBefore, halt, found);
+    const bool solved = solve(rules, n, overBefore, pairsBefore, halt, found, keepRunning);
     for (const PlacedLesson& l : n.lifted)
         rules.place(l);
     return solved;
@@ -242,7 +244,7 @@ void WholeSchoolSearch::apply(const TimetableChange& change)
 }
 
 int WholeSchoolSearch::search(CompletionRules& rules, const Neighbourhood& n, const std::atomic<bool>& halt,
-                              std::vector<PlacedLesson>& found)
+                              std::vector<PlacedLesson>& found, const std::function<bool()>& keepRunning)
 {
     if (!m_complete)
         return -1;
@@ -268,7 +270,7 @@ int WholeSchoolSearch::search(CompletionRules& rules, const Neighbourhood& n, co
     }
     f.overBefore = daysOverOf(rules, n.lifted);
     markLifted(m, n, f);
-    SearchClock clock(halt, std::numeric_limits<double>::infinity());
+    SearchClock clock(keepRunning, halt, std::numeric_limits<double>::infinity());
     ClockTerminator terminator(clock);
     m_solver.connect_terminator(&terminator);
     const bool answered = ask(f, n, clock);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -58,9 +59,10 @@ void applyChange(CompletionRules& rules, const TimetableChange& change);
 // held teacher). Returns true with
 // `found` set; the model is left as it was in every case (whoever writes
 // `found` tests each lesson with its stage's test). `halt` ends the solver
-// at once.
+// at once, and so does `keepRunning` (if any) once it says false.
 bool searchNeighbourhood(CompletionRules& rules, const Neighbourhood& n, size_t assignments,
-                         const std::atomic<bool>& halt, std::vector<PlacedLesson>& found);
+                         const std::atomic<bool>& halt, std::vector<PlacedLesson>& found,
+                         const std::function<bool()>& keepRunning = {});
 
 // A copy of the model with rules of its own, for a search on another
 // thread; kept in step with the master by replaying its changes in order.
@@ -94,7 +96,7 @@ public:
     // place): 1 with `found`, 0 without an answer, -1 where the timetable is
     // no answer of these clauses (the caller searches on a solver of its own).
     int search(CompletionRules& rules, const Neighbourhood& n, const std::atomic<bool>& halt,
-               std::vector<PlacedLesson>& found);
+               std::vector<PlacedLesson>& found, const std::function<bool()>& keepRunning = {});
 
 private:
     int indexOf(const PlacedLesson& l) const;

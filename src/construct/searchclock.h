@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -14,10 +15,26 @@ public:
     {
     }
     SearchClock(const std::atomic<bool>& halt, double seconds) : m_halt(&halt), m_deadline(now() + seconds) {}
+    // Both stops (`keepRunning` may be empty).
+    SearchClock(std::function<bool()> keepRunning, const std::atomic<bool>& halt, double seconds)
+        : m_keepRunning(std::move(keepRunning)), m_halt(&halt), m_deadline(now() + seconds)
+    {
+    }
     // The same stops as `stopsOf`, with a budget of its own.
     SearchClock(const SearchClock& stopsOf, double seconds)
         : m_keepRunning(stopsOf.m_keepRunning), m_halt(stopsOf.m_halt), m_deadline(now() + seconds)
     {
+    }
+
+    // A clock for another thread: the same end (the budget's or the
+    // slice's, whichever comes first), stopped by `halt` alone (the thread
+    // that owns this clock sets it when this one stops).
+    SearchClock endingWith(const std::atomic<bool>& halt) const
+    {
+        SearchClock c(halt, 0);
+        c.m_deadline = m_sliceEnd > 0 ? std::min(m_deadline, m_sliceEnd) : m_deadline;
+        c.m_stopped = m_stopped;
+        return c;
     }
 
     // True when the solver must stop now.

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "common/coursenames.h"
 #include "common/memorymodel.h"
@@ -207,6 +210,66 @@ TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEvery
             EXPECT_TRUE(m.classCell(a.section, l.slot).sameLesson(m.classCode(a))) << onWhole;
         }
     }
+}
+
+// The run's stop, asked through the clock: only the thread that called the
+// refinement asks it (the clock may ask the run's observer), and a stop at
+// once leaves the timetable as it was, not settled. On the chain above.
+TEST(CompletionRefine, TheRunsStopIsAskedOnTheCallersThreadAlone)
+{
+    for (const bool onWhole : {false, true})
+        for (const int answersBeforeStop : {0, 1, 1000}) {
+            const int teachers = 20;
+            MemoryModel mm(2, 4, teachers + 1);
+            std::vector<std::pair<int, int>> assignments;
+            for (int t = 1; t <= teachers; ++t) {
+                mm.teacher(t, 2, 4);
+                const QString course = Math + QString::number(t);
+                mm.course(course, 2);
+                assignments.push_back({mm.assign(t, t, course), mm.assign(t, t + 1, course)});
+            }
+            RunModel& m = prepared(mm, 2);
+            CompletionRules rules(m, RuleOptions{});
+            WholeSchool whole(m, rules);
+            const std::vector<int> pairsWanted(m.assignments.size(), 0);
+            std::vector<PlacedLesson> placed;
+            for (const auto& [first, second] : assignments) {
+                placed.push_back(PlacedLesson{first, slotOf(0, 1)});
+                placed.push_back(PlacedLesson{first, slotOf(0, 2)});
+                placed.push_back(PlacedLesson{second, slotOf(0, 3)});
+                placed.push_back(PlacedLesson{second, slotOf(1, 3)});
+            }
+            writeSingles(rules, placed);
+            WholeSchoolSearch search(whole.solver, whole.encoding, nullptr, placed);
+
+            const std::thread::id caller = std::this_thread::get_id();
+            std::atomic<int> asked{0};
+            std::atomic<int> elsewhere{0};
+            // The first two questions take a while, long enough for the clock
+            // to ask again (at most every 20 ms) from wherever it is asked.
+            SearchClock clock(
+                [&] {
+                    if (std::this_thread::get_id() != caller)
+                        ++elsewhere;
+                    if (asked < 2)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                    return asked++ < answersBeforeStop;
+                },
+                10);
+            const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock, false, 0,
+                                                   onWhole ? &search : nullptr);
+            EXPECT_GT(asked, 0) << onWhole << " " << answersBeforeStop;
+            EXPECT_EQ(elsewhere, 0) << onWhole << " " << answersBeforeStop;
+            if (answersBeforeStop == 0) {
+                EXPECT_FALSE(r.settled) << onWhole;
+                EXPECT_EQ(r.improved, 0) << onWhole;
+                EXPECT_EQ(r.teacherDaysOver, teachers) << onWhole;
+            }
+            EXPECT_FALSE(m.hasRemaining());
+            EXPECT_FALSE(findDoubleBooking(m));
+            EXPECT_EQ(timetableProblems(m), QStringList());
+            ASSERT_EQ(placed.size(), size_t(4 * teachers));
+        }
 }
 
 // One day of three periods. Teacher 1 (no two lessons in a row) has two
