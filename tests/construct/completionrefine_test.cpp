@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "common/coursenames.h"
@@ -166,17 +167,11 @@ TEST(CompletionRefine, TwoDaysAroundTheTeacherMendWhatTheTeachersSectionsCannot)
 }
 
 // A chain: teacher t teaches sections t and t + 1, two lessons in each,
-// three of them on the first day (limit two). Neighbourhoods of teachers far
-// apart in the chain share nothing and are searched at once on copies of the
-// model; a neighbourhood next to one just mended may be searched on the other
-// copy, which must have followed that change. Every day is mended, and the
-// model holds exactly the placed lessons.
-TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEveryChange)
-{
-    // On solvers of their own; then one thread on the whole school's solver.
-    for (const bool onWhole : {false, true}) {
-        const int teachers = 20;
-        MemoryModel mm(2, 4, teachers + 1);
+// three of them on the first day (limit two); written as the search writes
+// it, with the whole school's clauses from before it was written.
+struct Chain {
+    explicit Chain(int teachers) : mm(2, 4, teachers + 1)
+    {
         std::vector<std::pair<int, int>> assignments;   // in the teacher's first section, in the second
         for (int t = 1; t <= teachers; ++t) {
             mm.teacher(t, 2, 4);
@@ -185,27 +180,47 @@ TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEvery
             assignments.push_back({mm.assign(t, t, course), mm.assign(t, t + 1, course)});
         }
         RunModel& m = prepared(mm, 2);
-
-        CompletionRules rules(m, RuleOptions{});
-        WholeSchool whole(m, rules);
-        const std::vector<int> pairsWanted(m.assignments.size(), 0);
-        std::vector<PlacedLesson> placed;
+        rules = std::make_unique<CompletionRules>(m, RuleOptions{});
+        whole = std::make_unique<WholeSchool>(m, *rules);
+        pairsWanted.assign(m.assignments.size(), 0);
         for (const auto& [first, second] : assignments) {
             placed.push_back(PlacedLesson{first, slotOf(0, 1)});
             placed.push_back(PlacedLesson{first, slotOf(0, 2)});
             placed.push_back(PlacedLesson{second, slotOf(0, 3)});
             placed.push_back(PlacedLesson{second, slotOf(1, 3)});
         }
-        writeSingles(rules, placed);
-        for (int t = 0; t < teachers; ++t)
-            ASSERT_TRUE(rules.teacherDayOver(t, 0));
+        writeSingles(*rules, placed);
+        search = std::make_unique<WholeSchoolSearch>(whole->solver, whole->encoding, nullptr, placed);
+    }
+    const RunModel& model() const { return rules->model(); }
 
-        WholeSchoolSearch search(whole.solver, whole.encoding, nullptr, placed);
-        const RefineResult r = refineWhole(rules, placed, pairsWanted, onWhole ? "on the whole school" : "", 10,
-                                           onWhole ? &search : nullptr);
+    MemoryModel mm;
+    std::unique_ptr<CompletionRules> rules;
+    std::unique_ptr<WholeSchool> whole;
+    std::unique_ptr<WholeSchoolSearch> search;
+    std::vector<int> pairsWanted;
+    std::vector<PlacedLesson> placed;
+};
+
+// Neighbourhoods of teachers far apart in the chain share nothing and are
+// searched at once on copies of the model; a neighbourhood next to one just
+// mended may be searched on the other copy, which must have followed that
+// change. Every day is mended, and the model holds exactly the placed lessons.
+TEST(CompletionRefine, NeighbourhoodsApartAreMendedAtOnceAndTheCopiesFollowEveryChange)
+{
+    // On solvers of their own; then one thread on the whole school's solver.
+    for (const bool onWhole : {false, true}) {
+        const int teachers = 20;
+        Chain c(teachers);
+        for (int t = 0; t < teachers; ++t)
+            ASSERT_TRUE(c.rules->teacherDayOver(t, 0));
+
+        const RefineResult r = refineWhole(*c.rules, c.placed, c.pairsWanted, onWhole ? "on the whole school" : "",
+                                           10, onWhole ? c.search.get() : nullptr);
         EXPECT_EQ(r.teacherDaysOver, 0) << onWhole;
-        ASSERT_EQ(placed.size(), size_t(4 * teachers));
-        for (const PlacedLesson& l : placed) {
+        ASSERT_EQ(c.placed.size(), size_t(4 * teachers));
+        const RunModel& m = c.model();
+        for (const PlacedLesson& l : c.placed) {
             const Assignment& a = m.assignments[l.assignment];
             EXPECT_TRUE(m.classCell(a.section, l.slot).sameLesson(m.classCode(a))) << onWhole;
         }
@@ -220,28 +235,7 @@ TEST(CompletionRefine, TheRunsStopIsAskedOnTheCallersThreadAlone)
     for (const bool onWhole : {false, true})
         for (const int answersBeforeStop : {0, 1, 1000}) {
             const int teachers = 20;
-            MemoryModel mm(2, 4, teachers + 1);
-            std::vector<std::pair<int, int>> assignments;
-            for (int t = 1; t <= teachers; ++t) {
-                mm.teacher(t, 2, 4);
-                const QString course = Math + QString::number(t);
-                mm.course(course, 2);
-                assignments.push_back({mm.assign(t, t, course), mm.assign(t, t + 1, course)});
-            }
-            RunModel& m = prepared(mm, 2);
-            CompletionRules rules(m, RuleOptions{});
-            WholeSchool whole(m, rules);
-            const std::vector<int> pairsWanted(m.assignments.size(), 0);
-            std::vector<PlacedLesson> placed;
-            for (const auto& [first, second] : assignments) {
-                placed.push_back(PlacedLesson{first, slotOf(0, 1)});
-                placed.push_back(PlacedLesson{first, slotOf(0, 2)});
-                placed.push_back(PlacedLesson{second, slotOf(0, 3)});
-                placed.push_back(PlacedLesson{second, slotOf(1, 3)});
-            }
-            writeSingles(rules, placed);
-            WholeSchoolSearch search(whole.solver, whole.encoding, nullptr, placed);
-
+            Chain c(teachers);
             const std::thread::id caller = std::this_thread::get_id();
             std::atomic<int> asked{0};
             std::atomic<int> elsewhere{0};
@@ -256,8 +250,8 @@ TEST(CompletionRefine, TheRunsStopIsAskedOnTheCallersThreadAlone)
                     return asked++ < answersBeforeStop;
                 },
                 10);
-            const RefineResult r = refineTimetable(rules, placed, pairsWanted, clock, false, 0,
-                                                   onWhole ? &search : nullptr);
+            const RefineResult r = refineTimetable(*c.rules, c.placed, c.pairsWanted, clock, false, 0,
+                                                   onWhole ? c.search.get() : nullptr);
             EXPECT_GT(asked, 0) << onWhole << " " << answersBeforeStop;
             EXPECT_EQ(elsewhere, 0) << onWhole << " " << answersBeforeStop;
             if (answersBeforeStop == 0) {
@@ -265,10 +259,11 @@ TEST(CompletionRefine, TheRunsStopIsAskedOnTheCallersThreadAlone)
                 EXPECT_EQ(r.improved, 0) << onWhole;
                 EXPECT_EQ(r.teacherDaysOver, teachers) << onWhole;
             }
+            const RunModel& m = c.model();
             EXPECT_FALSE(m.hasRemaining());
             EXPECT_FALSE(findDoubleBooking(m));
             EXPECT_EQ(timetableProblems(m), QStringList());
-            ASSERT_EQ(placed.size(), size_t(4 * teachers));
+            ASSERT_EQ(c.placed.size(), size_t(4 * teachers));
         }
 }
 
