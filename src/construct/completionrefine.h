@@ -31,8 +31,10 @@ struct RefineResult {
 // up) among them to be mended, then for the target alone. A
 // neighbourhood without such a placement, or out of time, gets its lessons
 // back where they were. Neighbourhoods that share no section and no teacher
-// are searched at once, each on a thread with a copy of the model of its
-// own; the model here takes every change, checked again, one at a time.
+// are searched at once, each with a copy of the model of its own (one on
+// the calling thread, on `whole` when given, the other on a thread of its
+// own); the model here takes every change, checked again, one at a time.
+// Only the calling thread asks `clock`.
 // `placed` holds the search's lessons in and out. Activities, manual
 // lessons and everything else stays.
 // `daysOnly`: the teacher-days alone, no pair, no trade.
