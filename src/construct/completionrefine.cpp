@@ -136,10 +136,15 @@ private:
             }
             std::vector<PlacedLesson> found;
             const Neighbourhood& n = m_flight.neighbourhood;
-            const int whole = m_whole ? m_whole->search(m_replica.rules(), n, m_halt, found, keepRunning) : -1;
-            const bool success =
-                whole >= 0 ? whole > 0
-                           : searchNeighbourhood(m_replica.rules(), n, m_assignments, m_halt, found, keepRunning);
+            // A change made since the neighbourhood was chosen may have
+            // moved its lessons (a search beside another): nothing to search.
+            CompletionRules& rules = m_replica.rules();
+            const bool current =
+                std::all_of(n.lifted.begin(), n.lifted.end(), [&rules](const PlacedLesson& l) { return rules.holds(l); });
+            const int whole = current && m_whole ? m_whole->search(rules, n, m_halt, found, keepRunning) : -1;
+            const bool success = current
+                                 && (whole >= 0 ? whole > 0
+                                                : searchNeighbourhood(rules, n, m_assignments, m_halt, found, keepRunning));
             lock.lock();
             m_found = std::move(found);
             m_success = success;
@@ -265,7 +270,7 @@ private:
                 std::vector<PlacedLesson> found;
                 const bool success = w->take(f, found);
                 m_flying[f.target] = false;
-                if (success && accept(f.neighbourhood.lifted, found)) {
+                if (success && accept(f.neighbourhood, found)) {
                     better = true;
                     ++m_result.improved;
                     m_next[f.target] = SIZE_MAX;
@@ -276,8 +281,23 @@ private:
     }
 
     // Starts the first target's next step whose neighbourhood lies apart
-    // from those in search.
+    // from those in search; without one, the first whose neighbourhood
+    // meets one in search (not a trade). Each answer is tested against the
+    // timetable as it is when it comes (accept()), so a search beside
+    // another costs nothing but time that would otherwise go idle: with
+    // most courses in pairs, the searches on solvers of their own waited
+    // for those on the first answer's solver (several times slower each)
+    // for 0.2 to 0.9 s of the refinement's 1.5 to 3 s. Searching beside
+    // them took the median run from 2.00 to 1.75 s at 40 sections and from
+    // 4.96 to 4.13 s at 60, with the same days over.
     void dispatch(Worker& w)
+    {
+        if (!dispatchWhere(w, false))
+            dispatchWhere(w, true);
+    }
+
+    // The same, `beside` those in search or not; true when a search started.
+    bool dispatchWhere(Worker& w, bool beside)
     {
         for (size_t t = 0; t < m_targets.size(); ++t) {
             if (m_flying[t] || m_next[t] == SIZE_MAX)
@@ -313,7 +333,7 @@ private:
                 const InFlight* o = other->flight();
                 return o && (meet(o->sections, f.sections) || meet(o->teachers, f.teachers));
             });
-            if (!apart)
+            if (!apart && (!beside || step.kind == Step::Trade))
                 continue;
             // An assignment's lessons outside the neighbourhood keep their
             // pairs: those inside may hold no more than the rest of the
@@ -343,8 +363,9 @@ private:
             m_flying[t] = true;
             ++m_result.neighbourhoods;
             w.start(std::move(f));
-            return;
+            return true;
         }
+        return false;
     }
 
     static std::tuple<int, int, int> keyOf(const MendTarget& t) { return {t.teacher, t.day, t.assignment}; }
@@ -394,10 +415,11 @@ private:
     }
 
     // Pairs held, per assignment.
-    std::vector<int> pairsHeld() const
+    std::vector<int> pairsHeld() const { return pairsHeld(m_placed); }
+    std::vector<int> pairsHeld(const std::vector<PlacedLesson>& placed) const
     {
         std::vector<int> held(m_pairsWanted.size(), 0);
-        for (const PlacedLesson& l : m_placed)
+        for (const PlacedLesson& l : placed)
             held[l.assignment] += l.pair;
         return held;
     }
@@ -518,26 +540,35 @@ private:
     }
 
     // Writes a found placement into the master model, the placed lessons
-    // and the log the replicas follow, once its lessons pass their stage's
-    // test there (the one place a found placement is tested); else the
-    // master stays as it was and the step counts as failed.
-    bool accept(const std::vector<PlacedLesson>& lifted, const std::vector<PlacedLesson>& found)
+    // and the log the replicas follow, once it is still a placement of the
+    // neighbourhood as the timetable stands (its lessons where the search
+    // saw them, its new cells free), its lessons pass their stage's test
+    // there (the one place a found placement is tested) and it does what
+    // the search promised against the timetable as it is now: the target
+    // mended, no pair given up, no teacher-day over the limits that was
+    // not (but those of teachers free in a trade). Else the master stays as
+    // it was and the step counts as failed.
+    bool accept(const Neighbourhood& n, const std::vector<PlacedLesson>& found)
     {
+        const std::vector<PlacedLesson>& lifted = n.lifted;
+        const std::set<std::pair<int, int>> overBefore = overDays();
+        const std::vector<int> pairsBefore = pairsHeld(m_placed);
+        if (!m_rules.tryChange(lifted, found))
+            return false;
         const TimetableChange change{lifted, found};
-        applyChange(m_rules, change);
-        const bool valid =
+        bool valid =
             std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return m_rules.stands(l); })
             && !m_model.hasRemaining();
+        if (valid) {
+            std::vector<PlacedLesson> after = m_placed;
+            replaceIn(after, lifted, found);
+            valid = keepsPromise(n, overBefore, pairsBefore, pairsHeld(after));
+        }
         if (!valid) {
             applyChange(m_rules, TimetableChange{found, lifted});
             return false;
         }
-        auto key = [](const PlacedLesson& l) { return std::make_tuple(l.assignment, l.slot, l.pair); };
-        std::set<std::tuple<int, int, bool>> out;
-        for (const PlacedLesson& l : lifted)
-            out.insert(key(l));
-        std::erase_if(m_placed, [&](const PlacedLesson& l) { return out.count(key(l)) > 0; });
-        m_placed.insert(m_placed.end(), found.begin(), found.end());
+        replaceIn(m_placed, lifted, found);
         m_log.push_back(change);
         Footprint& changed = m_changed.emplace_back();
         for (const PlacedLesson& l : lifted) {
@@ -545,6 +576,34 @@ private:
             changed.teachers.insert(m_model.assignments[l.assignment].teacher);
         }
         return true;
+    }
+
+    static void replaceIn(std::vector<PlacedLesson>& placed, const std::vector<PlacedLesson>& lifted,
+                          const std::vector<PlacedLesson>& found)
+    {
+        auto key = [](const PlacedLesson& l) { return std::make_tuple(l.assignment, l.slot, l.pair); };
+        std::set<std::tuple<int, int, bool>> out;
+        for (const PlacedLesson& l : lifted)
+            out.insert(key(l));
+        std::erase_if(placed, [&](const PlacedLesson& l) { return out.count(key(l)) > 0; });
+        placed.insert(placed.end(), found.begin(), found.end());
+    }
+
+    // The change written in the model (`pairsAfter`: the pairs its
+    // placement holds) does what the neighbourhood's search promised.
+    bool keepsPromise(const Neighbourhood& n, const std::set<std::pair<int, int>>& overBefore,
+                      const std::vector<int>& pairsBefore, const std::vector<int>& pairsAfter) const
+    {
+        const MendTarget& t = n.target;
+        const bool trade = std::find(n.asks.begin(), n.asks.end(), MendAsk::Trade) != n.asks.end();
+        for (const auto& day : overDays())
+            if (!overBefore.count(day) && (!trade || (size_t(day.first) < n.held.size() && n.held[day.first])))
+                return false;
+        for (size_t a = 0; a < pairsBefore.size(); ++a)
+            if (pairsAfter[a] < pairsBefore[a])
+                return false;
+        return t.assignment >= 0 ? pairsAfter[t.assignment] > pairsBefore[t.assignment]
+                                 : !m_rules.teacherDayOver(t.teacher, t.day);
     }
 
     CompletionRules& m_rules;

@@ -30,10 +30,13 @@ struct RefineResult {
 // limits after). It asks first for every day over the limits (every pair given
 // up) among them to be mended, then for the target alone. A
 // neighbourhood without such a placement, or out of time, gets its lessons
-// back where they were. Neighbourhoods that share no section and no teacher
-// are searched at once, each with a copy of the model of its own (one on
-// the calling thread, on `whole` when given, the other on a thread of its
-// own); the model here takes every change, checked again, one at a time.
+// back where they were. Two neighbourhoods are searched at once, each with
+// a copy of the model of its own (one on the calling thread, on `whole`
+// when given, the other on a thread of its own): ones that share no section
+// and no teacher where there are, else (not a trade) ones that do. The model
+// here takes every change one at a time, checked again against the
+// timetable as it then stands: a change whose lessons another has moved, or
+// that no longer mends what it was asked to, is left out.
 // Only the calling thread asks `clock`.
 // `placed` holds the search's lessons in and out. Activities, manual
 // lessons and everything else stays.

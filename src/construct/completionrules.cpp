@@ -193,3 +193,32 @@ bool CompletionRules::stands(const PlacedLesson& l)
 {
     return l.pair ? pairStands(l.assignment, l.slot) : singleStands(l.assignment, l.slot);
 }
+
+bool CompletionRules::holds(const PlacedLesson& l) const
+{
+    const Assignment& a = m_model.assignments[l.assignment];
+    const CellValue code = m_model.classCode(a, l.pair ? '2' : '1');
+    return m_model.classCell(a.section, l.slot) == code && (!l.pair || m_model.classCell(a.section, l.slot + 1) == code);
+}
+
+bool CompletionRules::tryChange(const std::vector<PlacedLesson>& lifted, const std::vector<PlacedLesson>& found)
+{
+    if (!std::all_of(lifted.begin(), lifted.end(), [this](const PlacedLesson& l) { return holds(l); }))
+        return false;
+    for (const PlacedLesson& l : lifted)
+        lift(l);
+    size_t put = 0;
+    for (; put < found.size(); ++put) {
+        const PlacedLesson& l = found[put];
+        if ((l.pair ? pairBlock(l.assignment, l.slot) : singleBlock(l.assignment, l.slot)) & Occupied)
+            break;
+        place(l);
+    }
+    if (put == found.size())
+        return true;
+    while (put > 0)
+        lift(found[--put]);
+    for (const PlacedLesson& l : lifted)
+        place(l);
+    return false;
+}

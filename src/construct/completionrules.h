@@ -72,6 +72,12 @@ public:
     void place(const PlacedLesson& l);
     void lift(const PlacedLesson& l);
     bool stands(const PlacedLesson& l);
+    // The lesson is written where it says, as place() writes it.
+    bool holds(const PlacedLesson& l) const;
+    // Writes the change's lessons in place of those it lifts, as long as each
+    // lifted one is still written and each new one finds its cells free;
+    // else the model stays as it was and the answer is false.
+    bool tryChange(const std::vector<PlacedLesson>& lifted, const std::vector<PlacedLesson>& found);
 
 private:
     RunModel& m_model;

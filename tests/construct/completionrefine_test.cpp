@@ -379,4 +379,59 @@ TEST(CompletionRefine, ASearchOfSomeLessonsKeepsToThePairsTheOthersLeave)
     EXPECT_EQ(onWhole.search(rules, n, halt, found), -1);
 }
 
+// A search beside another may answer for lessons the other has moved since,
+// or into cells it has taken: such a change is refused, and the model stays
+// exactly as it was; one that still fits is written.
+TEST(CompletionRefine, AChangeIsWrittenOnlyOverItsOwnLessonsAndIntoFreeCells)
+{
+    MemoryModel mm(2, 4, 1);
+    mm.teacher(1, 4, 4);
+    mm.teacher(2, 4, 4);
+    mm.course(Math, 2);
+    mm.course(Science, 1);
+    const int math = mm.assign(1, 1, Math);
+    const int science = mm.assign(2, 1, Science);
+    RunModel& m = prepared(mm, 4);
+    CompletionRules rules(m, RuleOptions{});
+    const std::vector<PlacedLesson> placed{{math, slotOf(0, 1)}, {math, slotOf(0, 2)}, {science, slotOf(0, 3)}};
+    writeSingles(rules, placed);
+    auto cells = [&m] {
+        std::vector<CellValue> c;
+        for (int slot = 0; slot < RunModel::SlotStride; ++slot)
+            c.push_back(m.classCell(0, slot));
+        for (int t = 0; t < int(m.teachers.size()); ++t)
+            for (int slot = 0; slot < RunModel::SlotStride; ++slot)
+                c.push_back(m.teacherCell(t, slot));
+        return c;
+    };
+    const std::vector<CellValue> before = cells();
+
+    struct Case {
+        const char* name;
+        std::vector<PlacedLesson> lifted, found;
+        bool written;
+    };
+    const Case cases[] = {
+        {"lifted lesson moved away", {{math, slotOf(1, 1)}}, {{math, slotOf(1, 2)}}, false},
+        {"a pair where a single stands", {{math, slotOf(0, 1), true}}, {{math, slotOf(1, 1), true}}, false},
+        {"into another lesson's cell", {{math, slotOf(0, 1)}}, {{math, slotOf(0, 3)}}, false},
+        {"one of two into a taken cell", {{math, slotOf(0, 1)}, {math, slotOf(0, 2)}},
+         {{math, slotOf(1, 1)}, {math, slotOf(0, 3)}}, false},
+        {"into a free cell", {{math, slotOf(0, 2)}}, {{math, slotOf(1, 4)}}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rules.tryChange(c.lifted, c.found), c.written) << c.name;
+        EXPECT_FALSE(m.hasRemaining()) << c.name;
+        EXPECT_FALSE(findDoubleBooking(m)) << c.name;
+        if (!c.written) {
+            EXPECT_TRUE(cells() == before) << c.name;
+            continue;
+        }
+        for (const PlacedLesson& l : c.lifted)
+            EXPECT_FALSE(rules.holds(l)) << c.name;
+        for (const PlacedLesson& l : c.found)
+            EXPECT_TRUE(rules.holds(l)) << c.name;
+    }
+}
+
 }  // namespace
