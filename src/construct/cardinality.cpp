@@ -12,18 +12,24 @@ void tuneForTimetables(CaDiCaL::Solver& solver)
         solver.set(option, 0);
 }
 
+void CnfWriter::put(int lit)
+{
+    if (m_solver)
+        m_solver->add(lit);
+}
+
 void CnfWriter::clause(const std::vector<int>& lits)
 {
     for (int l : lits)
-        m_solver.add(l);
-    m_solver.add(0);
+        put(l);
+    put(0);
 }
 
 void CnfWriter::clause(std::initializer_list<int> lits)
 {
     for (int l : lits)
-        m_solver.add(l);
-    m_solver.add(0);
+        put(l);
+    put(0);
 }
 
 void CnfWriter::atMostOne(std::span<const int> lits, int guard)
@@ -33,10 +39,10 @@ void CnfWriter::atMostOne(std::span<const int> lits, int guard)
         return;
     auto add = [&](std::initializer_list<int> c) {
         for (int l : c)
-            m_solver.add(l);
+            put(l);
         if (guard)
-            m_solver.add(-guard);
-        m_solver.add(0);
+            put(-guard);
+        put(0);
     };
     if (n <= m_pairwiseUpTo) {
         for (int i = 0; i < n; ++i)
@@ -73,19 +79,19 @@ std::vector<int> CnfWriter::merge(std::span<const int> a, std::span<const int> b
             const int k = i + j;
             if (k >= 1) {
                 if (i > 0)
-                    m_solver.add(-a[i - 1]);
+                    put(-a[i - 1]);
                 if (j > 0)
-                    m_solver.add(-b[j - 1]);
-                m_solver.add(out[k - 1]);
-                m_solver.add(0);
+                    put(-b[j - 1]);
+                put(out[k - 1]);
+                put(0);
             }
             if (k < n) {
                 if (i < na)
-                    m_solver.add(a[i]);
+                    put(a[i]);
                 if (j < nb)
-                    m_solver.add(b[j]);
-                m_solver.add(-out[k]);
-                m_solver.add(0);
+                    put(b[j]);
+                put(-out[k]);
+                put(0);
             }
         }
     return out;

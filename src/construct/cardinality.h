@@ -25,7 +25,9 @@ void tuneForTimetables(CaDiCaL::Solver& solver);
 // Literals are DIMACS numbers: v > 0 for a variable, -v for its negation.
 class CnfWriter {
 public:
-    explicit CnfWriter(CaDiCaL::Solver& solver) : m_solver(solver) {}
+    explicit CnfWriter(CaDiCaL::Solver& solver) : m_solver(&solver) {}
+    // Writes nothing: counts the variables the same clauses would take.
+    CnfWriter() = default;
 
     int newVar() { return ++m_vars; }
     int vars() const { return m_vars; }
@@ -50,13 +52,15 @@ public:
     void atMost(const std::vector<int>& counted, int k, int guard = 0);
     void atLeast(const std::vector<int>& counted, int k, int guard = 0);
 
-    CaDiCaL::Solver& solver() { return m_solver; }
+    CaDiCaL::Solver& solver() { return *m_solver; }
 
 private:
     std::vector<int> merge(std::span<const int> a, std::span<const int> b, int cap);
     std::vector<int> sum(const std::vector<std::vector<int>>& counts, size_t first, size_t last, int cap);
 
-    CaDiCaL::Solver& m_solver;
+    void put(int lit);
+
+    CaDiCaL::Solver* m_solver = nullptr;
     int m_pairwiseUpTo = 5;
     int m_vars = 0;
 };

@@ -84,9 +84,9 @@ int CompletionEncoding::groupLiteral(ConditionGroup::Kind kind, int teacher, int
     return g.literal;
 }
 
-void CompletionEncoding::build()
+void CompletionEncoding::plan()
 {
-    m_lessonsOf.assign(m_model.assignments.size(), {});
+    m_planned = true;
     for (int i = 0; i < int(m_model.assignments.size()); ++i) {
         const Assignment& a = m_model.assignments[i];
         if (a.deleted || a.activity || a.section < 0 || a.teacher < 0 || a.courseRow < 0 || a.grade < 0
@@ -95,26 +95,33 @@ void CompletionEncoding::build()
         m_assignments.push_back(i);
     }
     assignmentsSearched = int(m_assignments.size());
+    m_pairs.assign(m_model.assignments.size(), 0);
+    int pairPeriods = 0;
+    for (int i : m_assignments) {
+        m_pairs[i] =
+            m_pairCap.empty() ? m_rules.pairsWanted(i) : std::min(m_rules.pairsWanted(i), std::max(0, m_pairCap[i]));
+        lessonsToPlace += m_model.assignments[i].need();
+        pairPeriods += 2 * m_pairs[i];
+    }
+    m_shareSlots = pairPeriods * SharedSlotsFrom >= lessonsToPlace;
+}
+
+void CompletionEncoding::build()
+{
+    if (!m_planned)
+        plan();
+    m_lessonsOf.assign(m_model.assignments.size(), {});
     auto abort = [this] {
         m_aborted = m_aborted || (m_abort && m_abort());
         return m_aborted;
     };
-    std::vector<int> pairs(m_model.assignments.size(), 0);
-    int pairPeriods = 0;
-    for (int i : m_assignments) {
-        pairs[i] =
-            m_pairCap.empty() ? m_rules.pairsWanted(i) : std::min(m_rules.pairsWanted(i), std::max(0, m_pairCap[i]));
-        lessonsToPlace += m_model.assignments[i].need();
-        pairPeriods += 2 * pairs[i];
-    }
-    m_shareSlots = pairPeriods * SharedSlotsFrom >= lessonsToPlace;
     for (int i : m_assignments) {
         if (abort())
             return;
         addLessons(i);
         if (m_shareSlots)
             addSlotLiterals(i);
-        addAssignmentCounts(i, pairs[i]);
+        addAssignmentCounts(i, m_pairs[i]);
     }
     if (abort())
         return;

@@ -69,6 +69,10 @@ public:
     // searched, where its lessons that stay hold some of those the pair
     // stage would try; before build().
     void capPairs(const std::vector<int>& cap) { m_pairCap = cap; }
+    // Chooses the assignments to search and their pairs, and whether they
+    // share slot literals (manyPairs()), before any clause; build() does it
+    // first where it is not done.
+    void plan();
     void build();
     // build() gives up (leaving the clauses unfinished, not to be solved)
     // as soon as this says so.
@@ -119,6 +123,8 @@ private:
     std::vector<ManualPlacement> m_manual;
     std::vector<int> m_pairCap;
     std::vector<int> m_assignments;
+    std::vector<int> m_pairs;   // by assignment: the pairs it holds in the clauses
+    bool m_planned = false;
     std::vector<std::vector<int>> m_lessonsOf;   // per assignment index: indices into lessons
     std::vector<Lesson> m_occupying;   // the shared slot literals, assignment by assignment
     std::map<std::tuple<int, int, int, int, int, int>, int> m_groupIndex;

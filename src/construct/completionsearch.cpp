@@ -84,6 +84,7 @@ public:
         // 112 MB in the mean of 20 runs), in the same time.
         m_solver.set("arena", 0);
         m_encoding.setAbort([&clock] { return clock.expired(); });
+        reserveVariables(start, clock);
         m_encoding.build();
     }
 
@@ -191,6 +192,32 @@ public:
     std::vector<bool> best;
 
 private:
+    // Where many periods are wanted in pairs (the teachers' limits then
+    // join the clauses after the first answer), the solver's tables are
+    // made once for every variable the clauses will take, counted on the
+    // same encoding written nowhere, and an eighth more for the counts the
+    // search adds (the cores' and the bounds'). Grown as the variables
+    // come, they doubled (some 200 bytes a variable), and at 60 sections
+    // (about 95,000 variables) a third of them stayed unused: with them
+    // made once the peak went from 92.6 to 88.6 MB in the median of 20 runs
+    // and from 102 to 99-100 MB on the school with the most. Counting takes
+    // 0.03 s at 40 sections, 0.05 s at 60.
+    void reserveVariables(CompletionStart& start, SearchClock& clock)
+    {
+        CnfWriter counter;
+        counter.setPairwiseUpTo(AllPairs);
+        CompletionEncoding dry(counter, start.prepared, m_rules, false);
+        dry.plan();
+        if (!dry.manyPairs())
+            return;
+        dry.setAbort([&clock] { return clock.expired(); });
+        dry.build();
+        if (dry.aborted())
+            return;
+        dry.addSoftLimits();
+        m_solver.reserve(counter.vars() + counter.vars() / 8);
+    }
+
     CompletionRules m_rules;
     SearchClock& m_clock;
     bool m_forced = false;

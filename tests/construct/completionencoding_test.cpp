@@ -71,4 +71,38 @@ TEST(CompletionEncoding, EveryAnswerPlacesTheWeeklyCountWhetherSlotsAreSharedOrN
     }
 }
 
+// The solver's tables are made for the variables counted on the same
+// encoding written nowhere: the count must be the encoding's own, the
+// teachers' limits included.
+TEST(CompletionEncoding, AWriterThatWritesNothingCountsTheSameVariables)
+{
+    for (const bool inPairs : {true, false}) {
+        MemoryModel mm(2, 4, 2);
+        mm.teacher(1, 2, 2);
+        mm.teacher(2, 3, 2);
+        const int row = mm.course(Math, 4);
+        mm.model.courseRows[row].together = inPairs;
+        mm.model.courseRows[row].togetherNumber = inPairs ? 2 : 0;
+        mm.course(Science, 2);
+        mm.assign(1, 1, Math);
+        mm.assign(1, 2, Math);
+        mm.assign(2, 1, Science);
+        mm.assign(2, 2, Science);
+        RunModel& m = mm.prepare();
+        CompletionRules rules(m, RuleOptions{});
+
+        CaDiCaL::Solver solver;
+        CnfWriter written(solver);
+        CnfWriter counted;
+        for (CnfWriter* w : {&written, &counted}) {
+            CompletionEncoding e(*w, m, rules, false);
+            e.build();
+            e.addSoftLimits();
+        }
+        EXPECT_GT(counted.vars(), 0) << inPairs;
+        EXPECT_EQ(counted.vars(), written.vars()) << inPairs;
+        EXPECT_EQ(solver.solve(), SolverAnswer::Satisfiable) << inPairs;
+    }
+}
+
 }  // namespace
