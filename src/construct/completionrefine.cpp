@@ -281,18 +281,21 @@ private:
     }
 
     // Starts the first target's next step whose neighbourhood lies apart
-    // from those in search; without one, the first whose neighbourhood
-    // meets one in search (not a trade). Each answer is tested against the
-    // timetable as it is when it comes (accept()), so a search beside
-    // another costs nothing but time that would otherwise go idle: with
-    // most courses in pairs, the searches on solvers of their own waited
-    // for those on the first answer's solver (several times slower each)
-    // for 0.2 to 0.9 s of the refinement's 1.5 to 3 s. Searching beside
-    // them took the median run from 2.00 to 1.75 s at 40 sections and from
-    // 4.96 to 4.13 s at 60, with the same days over.
+    // from those in search; without one, where one of the searches is on
+    // the whole school's solver, the first whose neighbourhood meets one in
+    // search (not a trade). Each answer is tested against the timetable as
+    // it is when it comes (accept()), so a search beside another costs
+    // nothing but time that would otherwise go idle: with most courses in
+    // pairs, the searches on solvers of their own waited for those on the
+    // whole school's solver (several times slower each) for 0.2 to 0.9 s
+    // of the refinement's 1.5 to 3 s; searching beside them took the median
+    // run at 40 sections from 1.94 to 1.61 s. Where both searches are on
+    // solvers of their own, they seldom wait, and a search beside another
+    // more often comes to nothing: the timetables the stages finish took
+    // 0.02 s longer with it.
     void dispatch(Worker& w)
     {
-        if (!dispatchWhere(w, false))
+        if (!dispatchWhere(w, false) && m_whole)
             dispatchWhere(w, true);
     }
 
@@ -391,6 +394,16 @@ private:
         return false;
     }
 
+    std::set<std::pair<int, int>> overDaysOf(const std::set<int>& teachers) const
+    {
+        std::set<std::pair<int, int>> over;
+        for (const int t : teachers)
+            for (int d = 0; d < m_model.maxDay; ++d)
+                if (m_rules.teacherDayOver(t, d))
+                    over.insert({t, d});
+        return over;
+    }
+
     std::set<std::pair<int, int>> overDays() const
     {
         std::set<std::pair<int, int>> over;
@@ -415,11 +428,10 @@ private:
     }
 
     // Pairs held, per assignment.
-    std::vector<int> pairsHeld() const { return pairsHeld(m_placed); }
-    std::vector<int> pairsHeld(const std::vector<PlacedLesson>& placed) const
+    std::vector<int> pairsHeld() const
     {
         std::vector<int> held(m_pairsWanted.size(), 0);
-        for (const PlacedLesson& l : placed)
+        for (const PlacedLesson& l : m_placed)
             held[l.assignment] += l.pair;
         return held;
     }
@@ -551,19 +563,18 @@ private:
     bool accept(const Neighbourhood& n, const std::vector<PlacedLesson>& found)
     {
         const std::vector<PlacedLesson>& lifted = n.lifted;
-        const std::set<std::pair<int, int>> overBefore = overDays();
-        const std::vector<int> pairsBefore = pairsHeld(m_placed);
+        // Only the days of the change's teachers can come over the limits.
+        std::set<int> teachers;
+        for (const std::vector<PlacedLesson>* side : {&lifted, &found})
+            for (const PlacedLesson& l : *side)
+                teachers.insert(m_model.assignments[l.assignment].teacher);
+        const std::set<std::pair<int, int>> overBefore = overDaysOf(teachers);
         if (!m_rules.tryChange(lifted, found))
             return false;
         const TimetableChange change{lifted, found};
-        bool valid =
+        const bool valid =
             std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return m_rules.stands(l); })
-            && !m_model.hasRemaining();
-        if (valid) {
-            std::vector<PlacedLesson> after = m_placed;
-            replaceIn(after, lifted, found);
-            valid = keepsPromise(n, overBefore, pairsBefore, pairsHeld(after));
-        }
+            && !m_model.hasRemaining() && keepsPromise(n, found, teachers, overBefore);
         if (!valid) {
             applyChange(m_rules, TimetableChange{found, lifted});
             return false;
@@ -589,21 +600,26 @@ private:
         placed.insert(placed.end(), found.begin(), found.end());
     }
 
-    // The change written in the model (`pairsAfter`: the pairs its
-    // placement holds) does what the neighbourhood's search promised.
-    bool keepsPromise(const Neighbourhood& n, const std::set<std::pair<int, int>>& overBefore,
-                      const std::vector<int>& pairsBefore, const std::vector<int>& pairsAfter) const
+    // The change from the neighbourhood's lessons to `found`, written in the
+    // model, does what the search promised (`overBefore`: the days of the
+    // change's teachers over the limits before it).
+    bool keepsPromise(const Neighbourhood& n, const std::vector<PlacedLesson>& found, const std::set<int>& teachers,
+                      const std::set<std::pair<int, int>>& overBefore) const
     {
-        const MendTarget& t = n.target;
         const bool trade = std::find(n.asks.begin(), n.asks.end(), MendAsk::Trade) != n.asks.end();
-        for (const auto& day : overDays())
+        for (const auto& day : overDaysOf(teachers))
             if (!overBefore.count(day) && (!trade || (size_t(day.first) < n.held.size() && n.held[day.first])))
                 return false;
-        for (size_t a = 0; a < pairsBefore.size(); ++a)
-            if (pairsAfter[a] < pairsBefore[a])
-                return false;
-        return t.assignment >= 0 ? pairsAfter[t.assignment] > pairsBefore[t.assignment]
-                                 : !m_rules.teacherDayOver(t.teacher, t.day);
+        // Pairs gained (lost) per assignment.
+        std::map<int, int> gained;
+        for (const PlacedLesson& l : found)
+            gained[l.assignment] += l.pair;
+        for (const PlacedLesson& l : n.lifted)
+            gained[l.assignment] -= l.pair;
+        if (std::any_of(gained.begin(), gained.end(), [](const auto& g) { return g.second < 0; }))
+            return false;
+        const MendTarget& t = n.target;
+        return t.assignment >= 0 ? gained[t.assignment] > 0 : !m_rules.teacherDayOver(t.teacher, t.day);
     }
 
     CompletionRules& m_rules;
