@@ -288,11 +288,14 @@ private:
     // nothing but time that would otherwise go idle: with most courses in
     // pairs, the searches on solvers of their own waited for those on the
     // whole school's solver (several times slower each) for 0.2 to 0.9 s
-    // of the refinement's 1.5 to 3 s; searching beside them took the median
-    // run at 40 sections from 1.94 to 1.61 s. Where both searches are on
-    // solvers of their own, they seldom wait, and a search beside another
-    // more often comes to nothing: the timetables the stages finish took
-    // 0.02 s longer with it.
+    // of the refinement's 1.5 to 3 s. Searching beside them took the median
+    // run at 40 sections from 1.94 to 1.61 s and from 2.33 to 2.08 s in two
+    // sets of runs; at 60, where the refinement mostly runs to its end of
+    // time, it gained nothing (the days over 217 to 210 and 211 to 213 in two
+    // sets of 30 runs, in the same time). Where both searches are on solvers
+    // of their own, they seldom wait, and a search beside another more often
+    // comes to nothing: the timetables the stages finish took 0.02 s longer
+    // with it.
     void dispatch(Worker& w)
     {
         if (!dispatchWhere(w, false) && m_whole)

@@ -33,11 +33,11 @@ struct RefineResult {
 // back where they were. Two neighbourhoods are searched at once, each with
 // a copy of the model of its own (one on the calling thread, on `whole`
 // when given, the other on a thread of its own): ones that share no section
-// and no teacher where there are, else, beside a search on `whole`, (not a
-// trade) ones that do. The model
-// here takes every change one at a time, checked again against the
-// timetable as it then stands: a change whose lessons another has moved, or
-// that no longer mends what it was asked to, is left out.
+// and no teacher where there are, else, beside a search on `whole`, ones
+// that do (not a trade). The model here takes every change one at a time,
+// checked again against the timetable as it then stands: a change whose
+// lessons another has moved, or that no longer mends what it was asked to,
+// is left out.
 // Only the calling thread asks `clock`.
 // `placed` holds the search's lessons in and out. Activities, manual
 // lessons and everything else stays.
