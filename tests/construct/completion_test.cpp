@@ -239,9 +239,10 @@ TEST(CompletionSearch, AFinishedTimetableOverTheTeachersLimitsIsRefined)
             const TeacherDayLoad load = tahseenGeneralCanTeacherInDay(m, m.teacherOfNo(teacherNo), d);
             EXPECT_TRUE(load.withinRun && load.dayLoad == 0) << d;
         }
-        if (c.over == 0)
+        if (c.over == 0) {
             for (int s = 1; s <= 60; ++s)
                 EXPECT_EQ(m.classCell(0, s), before.classCell(0, s)) << s;
+        }
     }
 }
 

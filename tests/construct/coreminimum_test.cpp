@@ -81,8 +81,9 @@ TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
         for (int v : counted)
             count += solver.val(v) > 0;
         EXPECT_EQ(count, fewest) << seed;
-        if (fixed)
+        if (fixed) {
             EXPECT_LT(solver.val(-fixed), 0) << seed;
+        }
     }
 }
 
