@@ -397,29 +397,7 @@ private:
         return false;
     }
 
-    std::set<std::pair<int, int>> overDaysOf(const std::set<int>& teachers) const
-    {
-        std::set<std::pair<int, int>> over;
-        for (const int t : teachers)
-            for (int d = 0; d < m_model.maxDay; ++d)
-                if (m_rules.teacherDayOver(t, d))
-                    over.insert({t, d});
-        return over;
-    }
-
-    std::set<std::pair<int, int>> overDays() const
-    {
-        std::set<std::pair<int, int>> over;
-        std::vector<bool> teaches(m_model.teachers.size(), false);
-        for (const PlacedLesson& l : m_placed)
-            teaches[m_model.assignments[l.assignment].teacher] = true;
-        for (int t = 0; t < int(teaches.size()); ++t)
-            if (teaches[t])
-                for (int d = 0; d < m_model.maxDay; ++d)
-                    if (m_rules.teacherDayOver(t, d))
-                        over.insert({t, d});
-        return over;
-    }
+    std::set<std::pair<int, int>> overDays() const { return daysOverOf(m_rules, m_placed); }
 
     int pairsGivenUp() const
     {
@@ -567,17 +545,15 @@ private:
     {
         const std::vector<PlacedLesson>& lifted = n.lifted;
         // Only the days of the change's teachers can come over the limits.
-        std::set<int> teachers;
-        for (const std::vector<PlacedLesson>* side : {&lifted, &found})
-            for (const PlacedLesson& l : *side)
-                teachers.insert(m_model.assignments[l.assignment].teacher);
-        const std::set<std::pair<int, int>> overBefore = overDaysOf(teachers);
+        std::vector<PlacedLesson> touched = lifted;
+        touched.insert(touched.end(), found.begin(), found.end());
+        const std::set<std::pair<int, int>> overBefore = daysOverOf(m_rules, touched);
         if (!m_rules.tryChange(lifted, found))
             return false;
         const TimetableChange change{lifted, found};
         const bool valid =
             std::all_of(found.begin(), found.end(), [this](const PlacedLesson& l) { return m_rules.stands(l); })
-            && !m_model.hasRemaining() && keepsPromise(n, found, teachers, overBefore);
+            && !m_model.hasRemaining() && keepsPromise(n, found, daysOverOf(m_rules, touched), overBefore);
         if (!valid) {
             applyChange(m_rules, TimetableChange{found, lifted});
             return false;
@@ -604,13 +580,14 @@ private:
     }
 
     // The change from the neighbourhood's lessons to `found`, written in the
-    // model, does what the search promised (`overBefore`: the days of the
-    // change's teachers over the limits before it).
-    bool keepsPromise(const Neighbourhood& n, const std::vector<PlacedLesson>& found, const std::set<int>& teachers,
+    // model, does what the search promised (the days of the change's
+    // teachers over the limits `overBefore` it and `overAfter`).
+    bool keepsPromise(const Neighbourhood& n, const std::vector<PlacedLesson>& found,
+                      const std::set<std::pair<int, int>>& overAfter,
                       const std::set<std::pair<int, int>>& overBefore) const
     {
         const bool trade = std::find(n.asks.begin(), n.asks.end(), MendAsk::Trade) != n.asks.end();
-        for (const auto& day : overDaysOf(teachers))
+        for (const auto& day : overAfter)
             if (!overBefore.count(day) && (!trade || (size_t(day.first) < n.held.size() && n.held[day.first])))
                 return false;
         // Pairs gained (lost) per assignment.

@@ -23,21 +23,6 @@ constexpr int NeighbourhoodConflicts = 2000;
 // small searches' time (a whole second of it on two cores).
 constexpr int BroadConflicts = 300;
 
-// The teacher-days over the limits among the teachers of the lessons.
-std::set<std::pair<int, int>> daysOverOf(const CompletionRules& rules, const std::vector<PlacedLesson>& lessons)
-{
-    const RunModel& m = rules.model();
-    std::set<int> teachers;
-    for (const PlacedLesson& l : lessons)
-        teachers.insert(m.assignments[l.assignment].teacher);
-    std::set<std::pair<int, int>> over;
-    for (const int t : teachers)
-        for (int d = 0; d < m.maxDay; ++d)
-            if (rules.teacherDayOver(t, d))
-                over.insert({t, d});
-    return over;
-}
-
 // What the questions are asked on: the solver and its encoding, the lessons
 // that stay (assumed where they stand; none where the encoding holds the
 // lifted lessons alone), the teacher-days over before, the pairs held before
@@ -158,6 +143,20 @@ long long lessonKey(int assignment, int slot, bool pair)
 }
 
 }  // namespace
+
+std::set<std::pair<int, int>> daysOverOf(const CompletionRules& rules, const std::vector<PlacedLesson>& lessons)
+{
+    const RunModel& m = rules.model();
+    std::set<int> teachers;
+    for (const PlacedLesson& l : lessons)
+        teachers.insert(m.assignments[l.assignment].teacher);
+    std::set<std::pair<int, int>> over;
+    for (const int t : teachers)
+        for (int d = 0; d < m.maxDay; ++d)
+            if (rules.teacherDayOver(t, d))
+                over.insert({t, d});
+    return over;
+}
 
 void applyChange(CompletionRules& rules, const TimetableChange& change)
 {

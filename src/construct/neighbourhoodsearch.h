@@ -3,7 +3,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "construct/completionrules.h"
@@ -51,6 +53,9 @@ struct TimetableChange {
 
 // Applies a change through the rules' place operations.
 void applyChange(CompletionRules& rules, const TimetableChange& change);
+
+// The teacher-days over the limits (teacher, day) among the teachers of the lessons.
+std::set<std::pair<int, int>> daysOverOf(const CompletionRules& rules, const std::vector<PlacedLesson>& lessons);
 
 // The small exact search over a neighbourhood on the rules' model: its
 // lessons are taken out and placed again so that the first question with an
