@@ -26,7 +26,8 @@ void tuneForTimetables(CaDiCaL::Solver& solver);
 class CnfWriter {
 public:
     explicit CnfWriter(CaDiCaL::Solver& solver) : m_solver(&solver) {}
-    // Writes nothing: counts the variables the same clauses would take.
+    // Writes nothing: counts the variables the same clauses would take
+    // (it has no solver()).
     CnfWriter() = default;
 
     int newVar() { return ++m_vars; }

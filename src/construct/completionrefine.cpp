@@ -558,7 +558,12 @@ private:
             applyChange(m_rules, TimetableChange{found, lifted});
             return false;
         }
-        replaceIn(m_placed, lifted, found);
+        auto key = [](const PlacedLesson& l) { return std::make_tuple(l.assignment, l.slot, l.pair); };
+        std::set<std::tuple<int, int, bool>> out;
+        for (const PlacedLesson& l : lifted)
+            out.insert(key(l));
+        std::erase_if(m_placed, [&](const PlacedLesson& l) { return out.count(key(l)) > 0; });
+        m_placed.insert(m_placed.end(), found.begin(), found.end());
         m_log.push_back(change);
         Footprint& changed = m_changed.emplace_back();
         for (const PlacedLesson& l : lifted) {
@@ -566,17 +571,6 @@ private:
             changed.teachers.insert(m_model.assignments[l.assignment].teacher);
         }
         return true;
-    }
-
-    static void replaceIn(std::vector<PlacedLesson>& placed, const std::vector<PlacedLesson>& lifted,
-                          const std::vector<PlacedLesson>& found)
-    {
-        auto key = [](const PlacedLesson& l) { return std::make_tuple(l.assignment, l.slot, l.pair); };
-        std::set<std::tuple<int, int, bool>> out;
-        for (const PlacedLesson& l : lifted)
-            out.insert(key(l));
-        std::erase_if(placed, [&](const PlacedLesson& l) { return out.count(key(l)) > 0; });
-        placed.insert(placed.end(), found.begin(), found.end());
     }
 
     // The change from the neighbourhood's lessons to `found`, written in the
