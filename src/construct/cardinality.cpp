@@ -6,6 +6,10 @@
 void tuneForTimetables(CaDiCaL::Solver& solver)
 {
     solver.configure("sat");
+    // The solver's own messages would go to standard output, into the
+    // benchmark's JSON line (a search whose clauses contradict each other
+    // at once says so there).
+    solver.set("quiet", 1);
     solver.set("phase", 0);
     solver.set("walk", 0);
     for (const char* option : {"elim", "probe", "subsume", "vivify", "compact", "ternary", "decompose"})

@@ -19,6 +19,7 @@ constexpr int Unsatisfiable = 20;
 // the simplifications between searches (elimination, probing, subsumption,
 // vivification, ...), which on these clauses cost more than they save: they
 // took the first answer at 60 sections from about 1.2 s to about 3.9 s.
+// It writes nothing to standard output.
 void tuneForTimetables(CaDiCaL::Solver& solver);
 
 // Clauses and counting constraints written straight into a CaDiCaL solver.

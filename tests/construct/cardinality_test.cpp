@@ -31,4 +31,24 @@ TEST(CnfWriter, ATotalizerCountsItsLiteralsExactlyUpToItsCap)
     }
 }
 
+// A solver set up for timetables keeps quiet, even when the clauses
+// contradict each other as they are added (it had printed a line of its
+// own into the benchmark's output).
+TEST(CnfWriter, ATunedSolverWritesNothingToStandardOutput)
+{
+    testing::internal::CaptureStdout();
+    {
+        CaDiCaL::Solver solver;
+        tuneForTimetables(solver);
+        CnfWriter w(solver);
+        const int a = w.newVar();
+        const int b = w.newVar();
+        w.clause({a});
+        w.clause({-a, b});
+        w.clause({-b});
+        EXPECT_EQ(solver.solve(), SolverAnswer::Unsatisfiable);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 }  // namespace
