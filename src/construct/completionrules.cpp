@@ -98,6 +98,11 @@ bool CompletionRules::teacherRunOverOnly(int teacher, int day) const
     return d.lessons <= dayLimit(teacher) && d.longestRun() > runLimit(teacher);
 }
 
+int CompletionRules::teacherDayLessons(int teacher, int day) const
+{
+    return m_rules.teacherDay(teacher, day).lessons;
+}
+
 int CompletionRules::pairsWanted(int assignment) const
 {
     const Assignment& a = m_model.assignments[assignment];

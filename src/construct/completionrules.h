@@ -52,6 +52,8 @@ public:
     bool teacherDayOver(int teacher, int day) const;
     // Over the limits by its longest run alone: as many lessons as allowed or fewer.
     bool teacherRunOverOnly(int teacher, int day) const;
+    // The teacher's periods that day, fixed lessons included.
+    int teacherDayLessons(int teacher, int day) const;
     // The pairs the pair stage would try for the assignment's lessons still to place.
     int pairsWanted(int assignment) const;
 
