@@ -485,9 +485,10 @@ private:
     // A step of two days that cannot mend a day over the limits by its
     // count: the teacher has more periods on the two days than both allow,
     // and the other day is within them (it would come over). Lessons leave
-    // the two days only into cells free before; in 114 such searches on
-    // schools of 40 and 60 sections with most courses in pairs, 1 mended its
-    // target, for 1.6 s of the threads' 29 s of searching.
+    // the two days only into cells free before: on schools of 40 and 60
+    // sections with most courses in pairs, of 114 searches of two days that
+    // held more periods than both allow (the other day over or not), 1
+    // mended its target, for 1.6 s of the threads' 29 s of searching.
     bool cannotMend(const MendTarget& t, const Step& step) const
     {
         if (step.kind != Step::TwoDays)
