@@ -18,6 +18,7 @@
 #include "construct/neighbourhoodsearch.h"
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
+#include "construct/searchtrace.h"
 #include "core/slot.h"
 
 namespace {
@@ -186,6 +187,8 @@ public:
     RefineResult run()
     {
         m_held.assign(m_model.teachers.size(), false);
+        m_best = m_placed;
+        m_bestCounts = counts();
         // The first worker (on the whole school's solver, if any) searches
         // on this thread, the one that built that solver: the memory the
         // solver frees and takes again as it learns stays with this thread's
@@ -227,6 +230,7 @@ public:
         m_workers.clear();
         if (failed)
             std::rethrow_exception(failed);
+        backToTheBest();
         m_result.teacherDaysOver = int(overDays().size());
         m_result.pairsGivenUp = pairsGivenUp();
         return m_result;
@@ -381,6 +385,50 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Pairs given up, then teacher-days over the limits: fewer is better.
+    std::pair<int, int> counts() const { return {pairsGivenUp(), int(overDays().size())}; }
+
+    // A trade brings other teachers' days over the limits, for the rounds
+    // after it to mend; where they cannot, or the clock ends the pass first,
+    // the pass would end worse than it was (on a school of 60 sections with
+    // most courses in pairs, with 18 days over after 13, and 14 after 12).
+    // The timetable then goes back to the best the pass held, as one change
+    // through the place operations.
+    void backToTheBest()
+    {
+        const std::pair<int, int> end = counts();
+        if (!(m_bestCounts < end))
+            return;
+        const std::set<LessonKey> now = keysOf(m_placed);
+        const std::set<LessonKey> best = keysOf(m_best);
+        TimetableChange back;
+        for (const PlacedLesson& l : m_placed)
+            if (!best.count(keyOf(l)))
+                back.lifted.push_back(l);
+        for (const PlacedLesson& l : m_best)
+            if (!now.count(keyOf(l)))
+                back.found.push_back(l);
+        if (!m_rules.tryChange(back.lifted, back.found))
+            return;
+        if (!std::all_of(back.found.begin(), back.found.end(), [this](const PlacedLesson& l) { return m_rules.stands(l); })) {
+            applyChange(m_rules, TimetableChange{back.found, back.lifted});
+            return;
+        }
+        m_placed = m_best;
+        searchTrace("back to the best of the pass: pairs given up %d, days over %d (it ended with %d, %d)",
+                    m_bestCounts.first, m_bestCounts.second, end.first, end.second);
+    }
+
+    using LessonKey = std::tuple<int, int, bool>;
+    static LessonKey keyOf(const PlacedLesson& l) { return {l.assignment, l.slot, l.pair}; }
+    static std::set<LessonKey> keysOf(const std::vector<PlacedLesson>& lessons)
+    {
+        std::set<LessonKey> keys;
+        for (const PlacedLesson& l : lessons)
+            keys.insert(keyOf(l));
+        return keys;
     }
 
     static std::tuple<int, int, int> keyOf(const MendTarget& t) { return {t.teacher, t.day, t.assignment}; }
@@ -583,13 +631,15 @@ private:
             applyChange(m_rules, TimetableChange{found, lifted});
             return false;
         }
-        auto key = [](const PlacedLesson& l) { return std::make_tuple(l.assignment, l.slot, l.pair); };
-        std::set<std::tuple<int, int, bool>> out;
-        for (const PlacedLesson& l : lifted)
-            out.insert(key(l));
-        std::erase_if(m_placed, [&](const PlacedLesson& l) { return out.count(key(l)) > 0; });
+        const std::set<LessonKey> out = keysOf(lifted);
+        std::erase_if(m_placed, [&](const PlacedLesson& l) { return out.count(keyOf(l)) > 0; });
         m_placed.insert(m_placed.end(), found.begin(), found.end());
         m_log.push_back(change);
+        const std::pair<int, int> now = counts();
+        if (now < m_bestCounts) {
+            m_best = m_placed;
+            m_bestCounts = now;
+        }
         Footprint& changed = m_changed.emplace_back();
         for (const PlacedLesson& l : lifted) {
             changed.sections.insert(m_model.assignments[l.assignment].section);
@@ -644,6 +694,9 @@ private:
     // theirs over the limits.
     std::vector<bool> m_held;
     std::map<std::tuple<int, int, int>, Tried> m_futile;
+    // The best timetable of the pass so far and its counts().
+    std::vector<PlacedLesson> m_best;
+    std::pair<int, int> m_bestCounts;
     // The sections and teachers of each change in m_log.
     std::vector<Footprint> m_changed;
     // The workers and what they share: the changes made so far, in order,

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include "common/coursenames.h"
 #include "common/memorymodel.h"
@@ -325,6 +327,62 @@ TEST(CompletionRefine, ATradeMendsTheTargetAtTheCostOfTeachersNotHeld)
     EXPECT_FALSE(rules.teacherDayOver(t1, 0));
     EXPECT_TRUE(rules.teacherDayOver(t2, 0));
     EXPECT_TRUE(m.classCell(0, slotOf(0, 2)).sameLesson(m.classCode(m.assignments[a2])));
+}
+
+// Three days of three periods. Teacher 1 (one lesson a day) has all three
+// lessons on the first day of the first section; six teachers (one a day,
+// each with a lesson on the first day in another section that the
+// refinement does not move) have the other days there. Mending teacher 1
+// brings two of them onto the first day: only a trade does it, and no
+// timetable after it has fewer than two days over. The pass gives back the
+// timetable it was given, its one day over, not a worse one.
+TEST(CompletionRefine, APassEndsWithTheBestTimetableItHeld)
+{
+    MemoryModel mm(3, 3, 3);
+    mm.teacher(1, 1, 3);
+    mm.course(Math, 3);
+    const int a = mm.assign(1, 1, Math);
+    std::vector<std::pair<int, int>> others;   // in the first section, in another
+    for (int t = 2; t <= 7; ++t) {
+        mm.teacher(t, 1, 3);
+        const QString course = Math + QString::number(t);
+        mm.course(course, 1);
+        others.push_back({mm.assign(t, 1, course), mm.assign(t, t <= 4 ? 2 : 3, course)});
+    }
+    RunModel& m = prepared(mm, 3);
+
+    CompletionRules rules(m, RuleOptions{});
+    const std::vector<int> pairsWanted(m.assignments.size(), 0);
+    std::vector<PlacedLesson> placed;
+    for (int p = 1; p <= 3; ++p)
+        placed.push_back(PlacedLesson{a, slotOf(0, p)});
+    std::vector<PlacedLesson> fixed;
+    for (int i = 0; i < 6; ++i) {
+        placed.push_back(PlacedLesson{others[i].first, slotOf(1 + i / 3, 1 + i % 3)});
+        fixed.push_back(PlacedLesson{others[i].second, slotOf(0, 1 + i % 3)});
+    }
+    writeSingles(rules, placed);
+    writeSingles(rules, fixed);
+    const std::vector<PlacedLesson> given = placed;
+
+    const RefineResult r = refineWhole(rules, placed, pairsWanted);
+    EXPECT_GT(r.improved, 0);   // the trade was made
+    EXPECT_EQ(r.teacherDaysOver, 1);
+    EXPECT_TRUE(rules.teacherDayOver(0, 0));
+    for (int t = 1; t <= 6; ++t)
+        EXPECT_FALSE(rules.teacherDayOver(t, 0)) << t;
+    auto key = [](const PlacedLesson& l) { return std::make_tuple(l.assignment, l.slot, l.pair); };
+    std::set<std::tuple<int, int, bool>> held;
+    for (const PlacedLesson& l : placed)
+        held.insert(key(l));
+    std::set<std::tuple<int, int, bool>> wanted;
+    for (const PlacedLesson& l : given)
+        wanted.insert(key(l));
+    EXPECT_EQ(held, wanted);
+    for (const PlacedLesson& l : given) {
+        const Assignment& x = m.assignments[l.assignment];
+        EXPECT_TRUE(m.classCell(x.section, l.slot).sameLesson(m.classCode(x)));
+    }
 }
 
 // One section, one teacher, four lessons wanted with one pair among them:
