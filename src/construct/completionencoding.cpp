@@ -1,6 +1,7 @@
 #include "construct/completionencoding.h"
 
 #include <algorithm>
+#include <bitset>
 #include <array>
 #include <map>
 #include <span>
@@ -126,6 +127,7 @@ void CompletionEncoding::build()
     if (abort())
         return;
     addOccupancy();
+    addPairRoom();
     // Limits that are not strict are no condition of the diagnosis.
     if (m_rules.limitsHard())
         addTeacherLimits();
@@ -307,6 +309,42 @@ int CompletionEncoding::lessonsStaying(const Assignment& a, int day) const
         if (m_model.classCell(a.section, slotOf(day, p)).sameLesson(code))
             ++n;
     return n;
+}
+
+void CompletionEncoding::addPairRoom()
+{
+    if (m_diagnose || pairsGivenUp.empty())
+        return;
+    for (const bool byTeacher : {true, false}) {
+        auto ownerOf = [&](int assignment) {
+            const Assignment& a = m_model.assignments[assignment];
+            return byTeacher ? a.teacher : a.section;
+        };
+        const size_t owners = byTeacher ? m_model.teachers.size() : m_model.sections.size();
+        std::vector<std::bitset<Slot::CodeMax + 1>> starts(owners);
+        std::vector<std::vector<int>> givenUp(owners);
+        for (const int i : m_assignments)
+            for (const int li : m_lessonsOf[i])
+                if (lessons[li].pair)
+                    starts[ownerOf(i)].set(lessons[li].slot);
+        for (size_t k = 0; k < pairsGivenUp.size(); ++k)
+            givenUp[ownerOf(pairOwner[k])].push_back(pairsGivenUp[k]);
+        for (size_t o = 0; o < owners; ++o) {
+            // Side by side from the first start on: the most that fit (a
+            // pair never runs into the next day).
+            int fit = 0;
+            for (int slot = 1, last = -1; slot <= Slot::CodeMax; ++slot)
+                if (starts[o][slot] && slot >= last + 2) {
+                    ++fit;
+                    last = slot;
+                }
+            const int short_ = int(givenUp[o].size()) - fit;
+            if (short_ == 1)
+                m_w.clause(givenUp[o]);
+            else if (short_ > 1)
+                m_w.atLeast(m_w.totalizer(givenUp[o], short_), short_);
+        }
+    }
 }
 
 void CompletionEncoding::addOccupancy()

@@ -105,4 +105,59 @@ TEST(CompletionEncoding, AWriterThatWritesNothingCountsTheSameVariables)
     }
 }
 
+// Pairs over five days of seven periods: three fit side by side a day, 15
+// a week. One teacher with a pair in each of 15 or 16 sections, or one
+// section with 15 or 16 courses in pairs, each of its own teacher. With 16,
+// one is given up, and the clauses say so at once: with every pair assumed
+// held, the answer is no within a few conflicts (on its own the solver
+// counts pigeons and holes for long). With 15, every pair is held.
+TEST(CompletionEncoding, PairsThatCannotFitSideBySideAreGivenUpAtOnce)
+{
+    struct Case {
+        const char* name;
+        bool oneTeacher;
+        int pairs;
+    } cases[] = {
+        {"a teacher, one pair too many", true, 16},
+        {"a teacher, every pair fits", true, 15},
+        {"a section, one pair too many", false, 16},
+        {"a section, every pair fits", false, 15},
+    };
+    for (const Case& c : cases) {
+        MemoryModel mm(5, 7, c.oneTeacher ? c.pairs : 1);
+        for (int k = 1; k <= c.pairs; ++k) {
+            const QString course = c.oneTeacher ? Math : Math + QString::number(k);
+            if (k == 1 || !c.oneTeacher) {
+                mm.teacher(k, 7, 7);
+                const int row = mm.course(course, 2);
+                mm.model.courseRows[row].together = true;
+                mm.model.courseRows[row].togetherNumber = 2;
+            }
+            mm.assign(c.oneTeacher ? 1 : k, c.oneTeacher ? k : 1, course);
+        }
+        RunModel& m = mm.prepare();
+        for (Assignment& a : m.assignments)
+            a.classMaxInDay = 2;
+        CompletionRules rules(m, RuleOptions{});
+
+        CaDiCaL::Solver solver;
+        CnfWriter w(solver);
+        CompletionEncoding e(w, m, rules, false);
+        e.build();
+        ASSERT_EQ(e.pairsGivenUp.size(), size_t(c.pairs)) << c.name;
+        for (const int givenUp : e.pairsGivenUp)
+            solver.assume(-givenUp);
+        if (c.pairs == 15) {
+            EXPECT_EQ(solver.solve(), SolverAnswer::Satisfiable) << c.name;
+            continue;
+        }
+        solver.limit("conflicts", 100);
+        ASSERT_EQ(solver.solve(), SolverAnswer::Unsatisfiable) << c.name;
+        int failed = 0;
+        for (const int givenUp : e.pairsGivenUp)
+            failed += solver.failed(-givenUp);
+        EXPECT_GT(failed, 0) << c.name;
+    }
+}
+
 }  // namespace
