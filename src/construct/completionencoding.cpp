@@ -1,14 +1,15 @@
 #include "construct/completionencoding.h"
 
 #include <algorithm>
-#include <bitset>
 #include <array>
 #include <map>
 #include <span>
+#include <string>
 #include <tuple>
 
 #include "construct/cardinality.h"
 #include "construct/completionrules.h"
+#include "construct/pairroom.h"
 #include "construct/runmodel.h"
 #include "core/slot.h"
 
@@ -321,24 +322,29 @@ void CompletionEncoding::addPairRoom()
             return byTeacher ? a.teacher : a.section;
         };
         const size_t owners = byTeacher ? m_model.teachers.size() : m_model.sections.size();
-        std::vector<std::bitset<Slot::CodeMax + 1>> starts(owners);
-        std::vector<std::vector<int>> givenUp(owners);
-        for (const int i : m_assignments)
+        // Per owner: the pairs wanted of each set of slots they may start at.
+        std::vector<std::map<std::string, PairKind>> kinds(owners);
+        for (const int i : m_assignments) {
+            if (m_pairs[i] <= 0)
+                continue;
+            PairStarts starts;
             for (const int li : m_lessonsOf[i])
                 if (lessons[li].pair)
-                    starts[ownerOf(i)].set(lessons[li].slot);
+                    starts.set(lessons[li].slot);
+            if (starts.none())
+                continue;
+            auto& kind = kinds[ownerOf(i)][starts.to_string()];
+            kind.first = starts;
+            kind.second += m_pairs[i];
+        }
+        std::vector<std::vector<int>> givenUp(owners);
         for (size_t k = 0; k < pairsGivenUp.size(); ++k)
             givenUp[ownerOf(pairOwner[k])].push_back(pairsGivenUp[k]);
         for (size_t o = 0; o < owners; ++o) {
-            // Side by side from the first start on: the most that fit (a
-            // pair never runs into the next day).
-            int fit = 0;
-            for (int slot = 1, last = -1; slot <= Slot::CodeMax; ++slot)
-                if (starts[o][slot] && slot >= last + 2) {
-                    ++fit;
-                    last = slot;
-                }
-            const int short_ = int(givenUp[o].size()) - fit;
+            std::vector<PairKind> list;
+            for (const auto& [key, kind] : kinds[o])
+                list.push_back(kind);
+            const int short_ = int(givenUp[o].size()) - mostSideBySide(list);
             if (short_ == 1)
                 m_w.clause(givenUp[o]);
             else if (short_ > 1)

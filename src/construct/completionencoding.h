@@ -106,11 +106,12 @@ private:
     void addAssignmentCounts(int assignment, int pairs);
     void addOccupancy();
     // Implied: a teacher's pairs (a section's) never overlap, so no more of
-    // them fit in the week than side by side where any of them may start;
-    // with more wanted, at least the rest are given up. The solver does not
-    // find this by itself: it is a count of pigeons and holes, which took
-    // it 0.5 to 2.3 s for each of three teachers with one pair more than
-    // fit, on a school of 60 sections with most courses in pairs.
+    // them fit in the week than side by side, each where its assignment's
+    // may start (mostSideBySide()); with more wanted, at least the rest are
+    // given up. The solver does not find this by itself: it is a count of
+    // pigeons and holes, which took it 0.5 to 2.3 s for each of three
+    // teachers with one pair more than fit, on a school of 60 sections with
+    // most courses in pairs.
     void addPairRoom();
     // The lessons of the assignment in its section that day that are not searched.
     int lessonsStaying(const Assignment& a, int day) const;
