@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 #include <span>
-#include <string>
 #include <tuple>
 
 #include "construct/cardinality.h"
@@ -323,7 +322,7 @@ void CompletionEncoding::addPairRoom()
         };
         const size_t owners = byTeacher ? m_model.teachers.size() : m_model.sections.size();
         // Per owner: the pairs wanted of each set of slots they may start at.
-        std::vector<std::map<std::string, PairKind>> kinds(owners);
+        std::vector<std::map<unsigned long long, PairKind>> kinds(owners);
         for (const int i : m_assignments) {
             if (m_pairs[i] <= 0)
                 continue;
@@ -333,7 +332,7 @@ void CompletionEncoding::addPairRoom()
                     starts.set(lessons[li].slot);
             if (starts.none())
                 continue;
-            auto& kind = kinds[ownerOf(i)][starts.to_string()];
+            auto& kind = kinds[ownerOf(i)][starts.to_ullong()];
             kind.first = starts;
             kind.second += m_pairs[i];
         }
