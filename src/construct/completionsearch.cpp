@@ -44,7 +44,10 @@ constexpr int MoreAnswers = 3;
 constexpr double BoundSeconds = 3.0;
 constexpr double DaysBoundSeconds = 1.0;
 // Of that, the share the cores may take before the count over every day.
-constexpr double DaysCoreShare = 0.5;
+// (With the cores' questions on the teachers left over first, 0.9 instead
+// of 0.5 proved 70 days over at least against 57, in two sets of 20 runs at
+// 60 sections with most courses in pairs, in the same time.)
+constexpr double DaysCoreShare = 0.9;
 // Time the diagnosis may take once the school is proved to have no timetable.
 constexpr double DiagnosisSeconds = 20.0;
 
@@ -136,6 +139,8 @@ public:
     }
     // After a no: whether the assumption was among those it rests on.
     bool failed(int assumption) { return m_solver.failed(assumption); }
+    // The literal is true in the last answer.
+    bool isTrue(int lit) { return m_solver.val(lit) > 0; }
     // Of `lits`, those true in the last answer.
     int trueIn(const std::vector<int>& lits)
     {
@@ -493,17 +498,40 @@ void keepTheBetter(CompletionRules& rules, const RunModel& m, std::vector<Placed
 // spent the rest of the time for nothing: on schools of 40 sections with
 // most courses in pairs the bound was reached after 0.1 to 0.5 s, six times
 // in eight, and the answer had not come when the half second ran out.)
+// The questions hold only the teachers of `overNow` (by index: those the
+// timetable in hand leaves over) within their limits at first; an answer
+// that puts others over brings them in, and one that puts none over has
+// the fewest. A core among a few teachers comes far sooner than one the
+// solver has to find among all of them: on schools of 60 sections with
+// most courses in pairs the first five came in 0.7 s, where one question
+// over every teacher took the whole 0.5 s for one; in 20 runs, both with
+// 0.9 s of cores, the days proved over at least went from 60 to 70, the
+// fewest proved in 4 runs against 2, in the same time. At 40 sections,
+// where the bound mostly comes either way, it was level.
 // (The soft limits are added here the first time.)
 bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::vector<int>& holdPairs, int best,
-                int& atLeast)
+                int& atLeast, std::vector<bool> overNow)
 {
     c.encoding().addSoftLimits();
-    clock.setSlice(seconds);
-    CoreMinimum fewest(c.writer(), c.encoding().daysOver);
+    const CompletionEncoding& e = c.encoding();
+    const double end = SearchClock::now() + seconds;
+    CoreMinimum fewest(c.writer(), e.daysOver, e.overTeacher);
     CoreMinimum::Step step = CoreMinimum::Raised;
-    while (step == CoreMinimum::Raised && fewest.atLeast() < best && !clock.stopped())
+    while ((step == CoreMinimum::Raised || step == CoreMinimum::Held) && fewest.atLeast() < best
+           && !clock.stopped() && SearchClock::now() < end) {
+        clock.setSlice(end - SearchClock::now());
         step = fewest.step(
-            holdPairs, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); });
+            holdPairs, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); },
+            overNow);
+        if (step != CoreMinimum::Held)
+            continue;
+        bool more = false;
+        for (size_t i = 0; i < e.daysOver.size(); ++i)
+            if (!overNow[e.overTeacher[i]] && c.isTrue(e.daysOver[i]))
+                overNow[e.overTeacher[i]] = more = true;
+        if (!more)
+            step = CoreMinimum::Found;
+    }
     clock.setSlice(0);
     atLeast = std::max(atLeast, fewest.atLeast());
     const char* how = step == CoreMinimum::Found    ? "answered"
@@ -526,6 +554,10 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
 {
     RunModel& m = start.prepared;
     const RunModel current = m;
+    std::vector<bool> overNow(m.teachers.size(), false);
+    for (int t = 0; t < int(m.teachers.size()); ++t)
+        for (int d = 0; d < m.maxDay; ++d)
+            overNow[t] = overNow[t] || rules.teacherDayOver(t, d);
     liftAll(rules, placed);
     const double end = SearchClock::now() + DaysBoundSeconds;
     Completion* c = solver;
@@ -543,7 +575,7 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
     const std::vector<int> pairs = c->pairsAtMost(refined.pairsGivenUp);
     std::vector<PlacedLesson> other;
     int best = refined.teacherDaysOver;
-    if (fewestDays(*c, clock, DaysBoundSeconds * DaysCoreShare, pairs, best, daysAtLeast))
+    if (fewestDays(*c, clock, DaysBoundSeconds * DaysCoreShare, pairs, best, daysAtLeast, overNow))
         other = c->answer();
     auto atMost = [&](int k) {
         std::vector<int> a = pairs;

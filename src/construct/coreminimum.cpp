@@ -4,10 +4,11 @@
 
 #include "construct/cardinality.h"
 
-CoreMinimum::CoreMinimum(CnfWriter& writer, const std::vector<int>& lits) : m_w(writer)
+CoreMinimum::CoreMinimum(CnfWriter& writer, const std::vector<int>& lits, const std::vector<int>& groups)
+    : m_w(writer)
 {
-    for (int lit : lits)
-        m_soft.push_back(Soft{lit});
+    for (size_t i = 0; i < lits.size(); ++i)
+        m_soft.push_back(Soft{lits[i], -1, 0, i < groups.size() ? std::vector<int>{groups[i]} : std::vector<int>{}});
 }
 
 std::vector<int> CoreMinimum::assumptions() const
@@ -27,20 +28,27 @@ int CoreMinimum::outputOf(int count, int k)
     return c.outputs[k];
 }
 
-CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed)
+CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed,
+                                    const std::vector<bool>& focus)
 {
-    std::vector<int> asked = fixed;
-    const std::vector<int> own = assumptions();
-    asked.insert(asked.end(), own.begin(), own.end());
-    const int answer = solve(asked);
+    auto asked = [&focus](const Soft& s) {
+        return focus.empty() || std::any_of(s.groups.begin(), s.groups.end(), [&focus](int g) {
+                   return g >= 0 && size_t(g) < focus.size() && focus[g];
+               });
+    };
+    std::vector<int> ask = fixed;
+    for (const Soft& s : m_soft)
+        if (asked(s))
+            ask.push_back(-s.lit);
+    const int answer = solve(ask);
     if (answer == SolverAnswer::Satisfiable)
-        return Found;
+        return focus.empty() ? Found : Held;
     if (answer != SolverAnswer::Unsatisfiable)
         return Undecided;
     std::vector<Soft> core;
     std::vector<Soft> rest;
     for (const Soft& s : m_soft)
-        (failed(-s.lit) ? core : rest).push_back(s);
+        (asked(s) && failed(-s.lit) ? core : rest).push_back(s);
     if (core.empty())
         return NoAnswer;
     ++m_atLeast;
@@ -48,15 +56,20 @@ CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& 
     // A count in the core may hold one more of its inputs.
     for (const Soft& s : core)
         if (s.count >= 0 && s.k + 1 < int(m_counts[s.count].inputs.size()))
-            m_soft.push_back(Soft{outputOf(s.count, s.k + 1), s.count, s.k + 1});
+            m_soft.push_back(Soft{outputOf(s.count, s.k + 1), s.count, s.k + 1, s.groups});
     // Of the core, at most one more (a core of one is given up for good).
     if (core.size() > 1) {
         Count c;
-        for (const Soft& s : core)
+        std::vector<int> groups;
+        for (const Soft& s : core) {
             c.inputs.push_back(s.lit);
+            groups.insert(groups.end(), s.groups.begin(), s.groups.end());
+        }
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
         m_counts.push_back(std::move(c));
         const int index = int(m_counts.size()) - 1;
-        m_soft.push_back(Soft{outputOf(index, 1), index, 1});
+        m_soft.push_back(Soft{outputOf(index, 1), index, 1, std::move(groups)});
     }
     return Raised;
 }

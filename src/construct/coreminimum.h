@@ -22,13 +22,22 @@ public:
     using Solve = std::function<int(const std::vector<int>& assumptions)>;
     using Failed = std::function<bool(int assumption)>;
 
-    CoreMinimum(CnfWriter& writer, const std::vector<int>& lits);
+    // `groups`, when given, names a group of each literal (a teacher, say)
+    // for the questions that ask about one group alone.
+    CoreMinimum(CnfWriter& writer, const std::vector<int>& lits, const std::vector<int>& groups = {});
 
     // Asks once, under `fixed` beside its own assumptions: an answer at the
     // bound (in the solver), a core (the bound one higher), no answer in
     // the solver's budget, or none at all under `fixed` alone.
-    enum Step { Found, Raised, Undecided, NoAnswer };
-    Step step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed);
+    // With `focus` (by group), only the assumptions of the groups in it are
+    // asked (a count over literals of several groups, when one of them is):
+    // a no is a core all the same, found among fewer literals (a small core
+    // comes far sooner than the solver finds one among all of them), and a
+    // yes (Held) is an answer at the bound for those groups, which says
+    // nothing of the others.
+    enum Step { Found, Raised, Undecided, NoAnswer, Held };
+    Step step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed,
+              const std::vector<bool>& focus = {});
 
     // Proved: every answer has at least this many true.
     int atLeast() const { return m_atLeast; }
@@ -43,6 +52,7 @@ private:
         int lit = 0;
         int count = -1;   // index into m_counts, or -1
         int k = 0;
+        std::vector<int> groups;   // of the literals it counts
     };
     struct Count {
         std::vector<int> inputs;
