@@ -523,13 +523,7 @@ bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::ve
         step = fewest.step(
             holdPairs, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); },
             overNow);
-        if (step != CoreMinimum::Held)
-            continue;
-        bool more = false;
-        for (size_t i = 0; i < e.daysOver.size(); ++i)
-            if (!overNow[e.overTeacher[i]] && c.isTrue(e.daysOver[i]))
-                overNow[e.overTeacher[i]] = more = true;
-        if (!more)
+        if (step == CoreMinimum::Held && !fewest.widen(overNow, [&c](int lit) { return c.isTrue(lit); }))
             step = CoreMinimum::Found;
     }
     clock.setSlice(0);

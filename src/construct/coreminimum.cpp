@@ -5,7 +5,7 @@
 #include "construct/cardinality.h"
 
 CoreMinimum::CoreMinimum(CnfWriter& writer, const std::vector<int>& lits, const std::vector<int>& groups)
-    : m_w(writer)
+    : m_w(writer), m_lits(lits), m_groups(groups)
 {
     for (size_t i = 0; i < lits.size(); ++i)
         m_soft.push_back(Soft{lits[i], -1, 0, i < groups.size() ? std::vector<int>{groups[i]} : std::vector<int>{}});
@@ -31,9 +31,10 @@ int CoreMinimum::outputOf(int count, int k)
 CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed,
                                     const std::vector<bool>& focus)
 {
+    // A literal of no group the focus can hold is always asked.
     auto asked = [&focus](const Soft& s) {
-        return focus.empty() || std::any_of(s.groups.begin(), s.groups.end(), [&focus](int g) {
-                   return g >= 0 && size_t(g) < focus.size() && focus[g];
+        return focus.empty() || s.groups.empty() || std::any_of(s.groups.begin(), s.groups.end(), [&focus](int g) {
+                   return g < 0 || size_t(g) >= focus.size() || focus[g];
                });
     };
     std::vector<int> ask = fixed;
@@ -72,4 +73,15 @@ CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& 
         m_soft.push_back(Soft{outputOf(index, 1), index, 1, std::move(groups)});
     }
     return Raised;
+}
+
+bool CoreMinimum::widen(std::vector<bool>& focus, const std::function<bool(int lit)>& isTrue) const
+{
+    bool more = false;
+    for (size_t i = 0; i < m_lits.size() && i < m_groups.size(); ++i) {
+        const int g = m_groups[i];
+        if (g >= 0 && size_t(g) < focus.size() && !focus[g] && isTrue(m_lits[i]))
+            focus[g] = more = true;
+    }
+    return more;
 }

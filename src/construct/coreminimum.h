@@ -30,7 +30,8 @@ public:
     // bound (in the solver), a core (the bound one higher), no answer in
     // the solver's budget, or none at all under `fixed` alone.
     // With `focus` (by group), only the assumptions of the groups in it are
-    // asked (a count over literals of several groups, when one of them is):
+    // asked (a count over literals of several groups, when one of them is;
+    // a literal of no group in the focus's range always):
     // a no is a core all the same, found among fewer literals (a small core
     // comes far sooner than the solver finds one among all of them), and a
     // yes (Held) is an answer at the bound for those groups, which says
@@ -38,6 +39,11 @@ public:
     enum Step { Found, Raised, Undecided, NoAnswer, Held };
     Step step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed,
               const std::vector<bool>& focus = {});
+
+    // After Held: brings into `focus` the groups with a literal true in the
+    // answer (`isTrue`); false when there is none, and the answer is then
+    // one at the bound for every literal (Found).
+    bool widen(std::vector<bool>& focus, const std::function<bool(int lit)>& isTrue) const;
 
     // Proved: every answer has at least this many true.
     int atLeast() const { return m_atLeast; }
@@ -61,6 +67,8 @@ private:
     int outputOf(int count, int k);
 
     CnfWriter& m_w;
+    std::vector<int> m_lits;     // as given, with their groups
+    std::vector<int> m_groups;
     std::vector<Soft> m_soft;
     std::vector<Count> m_counts;
     int m_atLeast = 0;

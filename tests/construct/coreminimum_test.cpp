@@ -101,13 +101,7 @@ TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
             CoreMinimum::Step step = CoreMinimum::Raised;
             for (int i = 0; i < 30 && (step == CoreMinimum::Raised || step == CoreMinimum::Held); ++i) {
                 step = cores.step(fixedAssumptions, solve, [&solver](int a) { return solver.failed(a); }, focus);
-                if (step != CoreMinimum::Held)
-                    continue;
-                bool more = false;
-                for (size_t k = 0; k < counted.size(); ++k)
-                    if (!focus[groups[k]] && solver.val(counted[k]) > 0)
-                        focus[groups[k]] = more = true;
-                if (!more)
+                if (step == CoreMinimum::Held && !cores.widen(focus, [&solver](int lit) { return solver.val(lit) > 0; }))
                     step = CoreMinimum::Found;
             }
             if (fewest < 0) {
