@@ -22,8 +22,8 @@ public:
     using Solve = std::function<int(const std::vector<int>& assumptions)>;
     using Failed = std::function<bool(int assumption)>;
 
-    // `groups`, when given, names a group of each literal (a teacher, say)
-    // for the questions that ask about one group alone.
+    // `groups`, when given, names a group of each literal (a teacher, say),
+    // for the questions that ask about some groups alone (step()'s focus).
     CoreMinimum(CnfWriter& writer, const std::vector<int>& lits, const std::vector<int>& groups = {});
 
     // Asks once, under `fixed` beside its own assumptions: an answer at the
