@@ -193,6 +193,50 @@ TEST(CompletionSearch, PairsThatCannotAllBeHeldAreGivenUpNoMoreThanProved)
     }
 }
 
+// Two teachers suited to the first two days only, each with more lessons
+// than its daily limit lets those days hold (one a day over at least, none
+// where they fit): the search leaves the fewest days over and proves that
+// no timetable has fewer.
+TEST(CompletionSearch, TheFewestTeacherDaysOverAreProved)
+{
+    struct Case {
+        int first, second;   // lessons of the teacher of two a day, of one a day
+        int over;
+    } cases[] = {
+        {5, 3, 2},
+        {5, 2, 1},
+        {4, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SchoolFile file;
+        SchoolFixture& f = file.f;
+        const int g1 = f.grade(FirstGrade, 1, 7);
+        const int g2 = f.grade(SecondGrade, 1, 7);
+        const int two = f.teacher(QStringLiteral("أحمد"), 2, 7);
+        const int one = f.teacher(QStringLiteral("سعيد"), 1, 7);
+        for (const int t : {two, one})
+            for (int s = 1; s <= 60; ++s)
+                f.teacherSlot(t, s, s <= 7 || (s >= 11 && s <= 17));
+        const QString firstCourses[] = {Math, Science, Drawing, Sport, Art};
+        for (int i = 0; i < c.first; ++i) {
+            f.course(g1, firstCourses[i], 1);
+            f.assign(two, g1, 1, firstCourses[i]);
+        }
+        const QString secondCourses[] = {Religion, Language, Math};
+        for (int i = 0; i < c.second; ++i) {
+            f.course(g2, secondCourses[i], 1);
+            f.assign(one, g2, 1, secondCourses[i]);
+        }
+        StageRun run(file.db);
+        const CompletionOutcome o = runCompletionSearch(run.context(), 30);
+        ASSERT_EQ(o.answer, CompletionOutcome::Complete) << c.over;
+        EXPECT_EQ(o.teacherDaysOver, c.over);
+        EXPECT_EQ(o.teacherDaysOverAtLeast, c.over);
+        EXPECT_EQ(lessonProblems(run.model, run.ctx->options()), QStringList());
+        EXPECT_EQ(timetableProblems(run.model), QStringList());
+    }
+}
+
 // A timetable the stages completed with a teacher's days over the limits
 // (the stages keep them loosely): the refinement brings it within them, as
 // "فحص" then finds; a timetable within them is left as it was.
