@@ -69,6 +69,17 @@ QStringList lessonProblems(RunModel& m, const RuleOptions& options)
     return problems;
 }
 
+// The completion search on the run's school, its timetable checked as it
+// stands: every lesson passes its stage's test, and the validator finds
+// nothing.
+CompletionOutcome searchChecked(StageRun& run)
+{
+    const CompletionOutcome o = runCompletionSearch(run.context(), 30);
+    EXPECT_EQ(lessonProblems(run.model, run.ctx->options()), QStringList());
+    EXPECT_EQ(timetableProblems(run.model), QStringList());
+    return o;
+}
+
 // A generated school in a folder of its own, opened as the program opens it.
 struct GeneratedFolder {
     QTemporaryDir dir;
@@ -184,12 +195,10 @@ TEST(CompletionSearch, PairsThatCannotAllBeHeldAreGivenUpNoMoreThanProved)
             f.assign(t, g, 1, course);
         }
         StageRun run(file.db);
-        const CompletionOutcome o = runCompletionSearch(run.context(), 30);
+        const CompletionOutcome o = searchChecked(run);
         ASSERT_EQ(o.answer, CompletionOutcome::Complete) << c.givenUp;
         EXPECT_EQ(o.pairsGivenUp, c.givenUp);
         EXPECT_EQ(o.pairsGivenUpAtLeast, c.givenUp);
-        EXPECT_EQ(lessonProblems(run.model, run.ctx->options()), QStringList());
-        EXPECT_EQ(timetableProblems(run.model), QStringList());
     }
 }
 
@@ -228,12 +237,10 @@ TEST(CompletionSearch, TheFewestTeacherDaysOverAreProved)
             f.assign(one, g2, 1, secondCourses[i]);
         }
         StageRun run(file.db);
-        const CompletionOutcome o = runCompletionSearch(run.context(), 30);
+        const CompletionOutcome o = searchChecked(run);
         ASSERT_EQ(o.answer, CompletionOutcome::Complete) << c.over;
         EXPECT_EQ(o.teacherDaysOver, c.over);
         EXPECT_EQ(o.teacherDaysOverAtLeast, c.over);
-        EXPECT_EQ(lessonProblems(run.model, run.ctx->options()), QStringList());
-        EXPECT_EQ(timetableProblems(run.model), QStringList());
     }
 }
 
