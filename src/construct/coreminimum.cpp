@@ -11,15 +11,6 @@ CoreMinimum::CoreMinimum(CnfWriter& writer, const std::vector<int>& lits, const 
         m_soft.push_back(Soft{lits[i], -1, 0, i < groups.size() ? std::vector<int>{groups[i]} : std::vector<int>{}});
 }
 
-std::vector<int> CoreMinimum::assumptions() const
-{
-    std::vector<int> a;
-    a.reserve(m_soft.size());
-    for (const Soft& s : m_soft)
-        a.push_back(-s.lit);
-    return a;
-}
-
 int CoreMinimum::outputOf(int count, int k)
 {
     Count& c = m_counts[count];

@@ -47,9 +47,6 @@ public:
 
     // Proved: every answer has at least this many true.
     int atLeast() const { return m_atLeast; }
-    // The assumptions that hold the count at the bound (once Found, to keep
-    // it while other questions are asked).
-    std::vector<int> assumptions() const;
 
 private:
     // One assumption: a literal assumed false. A count's output (its k-th:
