@@ -23,7 +23,8 @@ int mostSideBySide(const std::vector<PairKind>& kinds)
         all |= starts;
         counts = std::min(counts * (size_t(wanted) + 1), MostCounts + 1);
     }
-    if (counts > MostCounts)
+    // (A kind is a bit of a mask below: no more kinds than it holds.)
+    if (counts > MostCounts || kinds.size() > 32)
         return fitSideBySide(all);
     // A state: the counts in mixed radix, with the kinds not yet at their
     // most; reached[state] (the slot is free) and running[state] (a pair

@@ -20,5 +20,6 @@ int fitSideBySide(const PairStarts& starts);
 // The most that fit where each kind's pairs may start only at its own
 // slots, and no more of a kind than wanted: slot by slot, the counts of
 // each kind that can be reached. With too many counts to follow (more
-// than 1024), fitSideBySide() over every kind's slots: never fewer than fit.
+// than 1024) or more than 32 kinds, fitSideBySide() over every kind's
+// slots: never fewer than fit.
 int mostSideBySide(const std::vector<PairKind>& kinds);
