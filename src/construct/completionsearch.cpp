@@ -426,6 +426,16 @@ int teacherDaysOver(const CompletionRules& rules, const RunModel& m)
     return n;
 }
 
+// The teachers (by index) with a day over the limits the rules aim at.
+std::vector<bool> teachersOver(const CompletionRules& rules, const RunModel& m)
+{
+    std::vector<bool> over(m.teachers.size(), false);
+    for (int t = 0; t < int(m.teachers.size()); ++t)
+        for (int d = 0; d < m.maxDay && !over[t]; ++d)
+            over[t] = rules.teacherDayOver(t, d);
+    return over;
+}
+
 // Pairs the lessons give up against what is wanted.
 int pairsGivenUp(const std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted)
 {
@@ -548,10 +558,7 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
 {
     RunModel& m = start.prepared;
     const RunModel current = m;
-    std::vector<bool> overNow(m.teachers.size(), false);
-    for (int t = 0; t < int(m.teachers.size()); ++t)
-        for (int d = 0; d < m.maxDay; ++d)
-            overNow[t] = overNow[t] || rules.teacherDayOver(t, d);
+    const std::vector<bool> overNow = teachersOver(rules, m);
     liftAll(rules, placed);
     const double end = SearchClock::now() + DaysBoundSeconds;
     Completion* c = solver;
@@ -609,11 +616,11 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
     // leaves days of other teachers over, the next holds them too.
     std::vector<bool> held(m.teachers.size(), false);
     auto holdTheStuck = [&] {
+        const std::vector<bool> over = teachersOver(rules, m);
         bool more = false;
-        for (int t = 0; t < int(m.teachers.size()); ++t)
-            for (int d = 0; d < m.maxDay && !held[t]; ++d)
-                if (rules.teacherDayOver(t, d))
-                    held[t] = more = true;
+        for (size_t t = 0; t < held.size(); ++t)
+            if (over[t] && !held[t])
+                held[t] = more = true;
         return more;
     };
     // One more answer within `seconds`; true when it left other teachers'
