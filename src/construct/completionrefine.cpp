@@ -19,6 +19,7 @@
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
 #include "construct/searchtrace.h"
+#include "construct/teacherfloors.h"
 #include "core/slot.h"
 
 namespace {
@@ -178,9 +179,10 @@ private:
 class Refiner {
 public:
     Refiner(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-            SearchClock& clock, bool daysOnly, int pairsAtLeast, WholeSchoolSearch* whole)
+            SearchClock& clock, bool daysOnly, int pairsAtLeast, WholeSchoolSearch* whole,
+            const TeacherFloors* floors)
         : m_rules(rules), m_model(rules.model()), m_placed(placed), m_pairsWanted(pairsWanted), m_clock(clock),
-          m_daysOnly(daysOnly), m_pairsAtLeast(pairsAtLeast), m_whole(whole)
+          m_daysOnly(daysOnly), m_pairsAtLeast(pairsAtLeast), m_whole(whole), m_floors(floors)
     {
     }
 
@@ -493,7 +495,32 @@ private:
     {
         return t.assignment >= 0
                    ? pairsHeld()[t.assignment] < m_pairsWanted[t.assignment] && pairsGivenUp() > m_pairsAtLeast
-                   : m_rules.teacherDayOver(t.teacher, t.day);
+                   : m_rules.teacherDayOver(t.teacher, t.day) && !atFloor(t.teacher);
+    }
+
+    // The teacher has no more days over than its floor: no search may mend
+    // one without bringing another over. (The floor with every pair held
+    // where its lessons hold every pair wanted: no search gives them fewer.)
+    bool atFloor(int teacher) const
+    {
+        if (!m_floors)
+            return false;
+        int floor = m_floors->of(teacher);
+        const int held = m_floors->withPairsHeld(teacher);
+        if (held > floor) {
+            const std::vector<int> pairs = pairsHeld();
+            bool all = true;
+            for (size_t a = 0; a < pairs.size() && all; ++a)
+                all = m_model.assignments[a].teacher != teacher || pairs[a] >= m_pairsWanted[a];
+            if (all)
+                floor = held;
+        }
+        if (floor <= 0)
+            return false;
+        int over = 0;
+        for (int d = 0; d < m_model.maxDay; ++d)
+            over += m_rules.teacherDayOver(teacher, d);
+        return over <= floor;
     }
 
     // A pair: the neighbourhood of its teacher. A day over the limits: for
@@ -680,6 +707,7 @@ private:
     bool m_daysOnly;
     int m_pairsAtLeast;
     WholeSchoolSearch* m_whole;
+    const TeacherFloors* m_floors;
     RefineResult m_result;
     // The round's targets, each one's next step (SIZE_MAX: done) and whether
     // a search of it is under way.
@@ -712,7 +740,7 @@ private:
 
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
                              const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly, int pairsAtLeast,
-                             WholeSchoolSearch* whole)
+                             WholeSchoolSearch* whole, const TeacherFloors* floors)
 {
-    return Refiner(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast, whole).run();
+    return Refiner(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast, whole, floors).run();
 }

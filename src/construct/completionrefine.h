@@ -5,6 +5,7 @@
 #include "construct/completionrules.h"
 
 class SearchClock;
+class TeacherFloors;
 class WholeSchoolSearch;
 
 // What refining a found timetable left.
@@ -45,6 +46,9 @@ struct RefineResult {
 // `pairsAtLeast`: the fewest pairs given up, proved; a timetable that gives
 // up no more has no pair to mend.
 // `whole`: the whole school's solver, which one of the threads searches on.
+// `floors`: the fewest days over each teacher has in every timetable (as
+// far as proved); a teacher at its floor is no target.
 RefineResult refineTimetable(CompletionRules& rules, std::vector<PlacedLesson>& placed,
                              const std::vector<int>& pairsWanted, SearchClock& clock, bool daysOnly = false,
-                             int pairsAtLeast = 0, WholeSchoolSearch* whole = nullptr);
+                             int pairsAtLeast = 0, WholeSchoolSearch* whole = nullptr,
+                             const TeacherFloors* floors = nullptr);

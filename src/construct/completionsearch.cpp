@@ -21,6 +21,7 @@
 #include "construct/runmodel.h"
 #include "construct/searchclock.h"
 #include "construct/searchtrace.h"
+#include "construct/teacherfloors.h"
 #include "construct/timetablevalidator.h"
 #include "core/slot.h"
 
@@ -453,10 +454,12 @@ int pairsGivenUp(const std::vector<PlacedLesson>& placed, const std::vector<int>
 // A stop keeps the complete timetable: every small search that ends early
 // puts its lessons back.
 RefineResult refine(CompletionRules& rules, std::vector<PlacedLesson>& placed, const std::vector<int>& pairsWanted,
-                    int pairsAtLeast, SearchClock& clock, bool daysOnly = false, WholeSchoolSearch* whole = nullptr)
+                    int pairsAtLeast, SearchClock& clock, bool daysOnly = false, WholeSchoolSearch* whole = nullptr,
+                    const TeacherFloors* floors = nullptr)
 {
     clock.setSlice(QualitySeconds);
-    const RefineResult refined = refineTimetable(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast, whole);
+    const RefineResult refined =
+        refineTimetable(rules, placed, pairsWanted, clock, daysOnly, pairsAtLeast, whole, floors);
     clock.setSlice(0);
     searchTrace("refined%s: %d searches, %d better; pairs given up %d, days over %d", daysOnly ? " (days)" : "",
                 refined.neighbourhoods, refined.improved, refined.pairsGivenUp, refined.teacherDaysOver);
@@ -518,16 +521,19 @@ void keepTheBetter(CompletionRules& rules, const RunModel& m, std::vector<Placed
 // 0.9 s of cores, the days proved over at least went from 60 to 70, the
 // fewest proved in 4 runs against 2, in the same time. At 40 sections,
 // where the bound mostly comes either way, it was level.
+// The teachers' floors (`floors`, worked out beside it) are a bound too:
+// the cores end once either reaches `best`.
 // (The soft limits are added here the first time.)
 bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::vector<int>& holdPairs, int best,
-                int& atLeast, std::vector<bool> overNow)
+                int& atLeast, std::vector<bool> overNow, const TeacherFloors* floors)
 {
+    auto floorSum = [floors] { return floors ? floors->sum() : 0; };
     c.encoding().addSoftLimits();
     const CompletionEncoding& e = c.encoding();
     const double end = SearchClock::now() + seconds;
     CoreMinimum fewest(c.writer(), e.daysOver, e.overTeacher);
     CoreMinimum::Step step = CoreMinimum::Raised;
-    while ((step == CoreMinimum::Raised || step == CoreMinimum::Held) && fewest.atLeast() < best
+    while ((step == CoreMinimum::Raised || step == CoreMinimum::Held) && std::max(fewest.atLeast(), floorSum()) < best
            && !clock.stopped() && SearchClock::now() < end) {
         clock.setSlice(end - SearchClock::now());
         step = fewest.step(
@@ -537,7 +543,7 @@ bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::ve
             step = CoreMinimum::Found;
     }
     clock.setSlice(0);
-    atLeast = std::max(atLeast, fewest.atLeast());
+    atLeast = std::max({atLeast, fewest.atLeast(), floorSum()});
     const char* how = step == CoreMinimum::Found    ? "answered"
                       : fewest.atLeast() >= best ? "the timetable's"
                                                  : "undecided";
@@ -554,7 +560,7 @@ bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::ve
 // lessons stand and the refinement keeps it better.
 void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
                const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
-               SearchClock& clock, Completion* solver)
+               SearchClock& clock, Completion* solver, const TeacherFloors* floors)
 {
     RunModel& m = start.prepared;
     const RunModel current = m;
@@ -576,7 +582,7 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
     const std::vector<int> pairs = c->pairsAtMost(refined.pairsGivenUp);
     std::vector<PlacedLesson> other;
     int best = refined.teacherDaysOver;
-    if (fewestDays(*c, clock, DaysBoundSeconds * DaysCoreShare, pairs, best, daysAtLeast, overNow))
+    if (fewestDays(*c, clock, DaysBoundSeconds * DaysCoreShare, pairs, best, daysAtLeast, overNow, floors))
         other = c->answer();
     auto atMost = [&](int k) {
         std::vector<int> a = pairs;
@@ -600,7 +606,7 @@ void boundDays(CompletionStart& start, CompletionRules& rules, std::vector<Place
 // after the first while they leave more over.
 void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<PlacedLesson>& placed,
               const std::vector<int>& pairsWanted, int pairsAtLeast, RefineResult& refined, int& daysAtLeast,
-              SearchClock& clock, Completion* solver = nullptr)
+              SearchClock& clock, Completion* solver = nullptr, const TeacherFloors* floors = nullptr)
 {
     RunModel& m = start.prepared;
     // The days the small searches leave over are of teachers with little
@@ -660,8 +666,10 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
     // timetable has no more, nothing is left to mend (on schools of 8
     // sections with most courses in pairs, 2 days over proved in 0.1 s
     // where the further answers below took 4 s to find nothing better).
+    if (floors)
+        daysAtLeast = std::max(daysAtLeast, std::min(floors->sum(), refined.teacherDaysOver));
     if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
-        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, solver);
+        boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, solver, floors);
     if (refined.teacherDaysOver <= daysAtLeast)
         return;
     // After the proof, further answers only go on from the one a single day
@@ -721,6 +729,16 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     rules.setQualityAllowances(start.qualityDay, start.qualityRun);
     const std::vector<int> pairsWanted = wantedPairs(rules, m);
     searchTrace("search starts");
+    // Each teacher's fewest days over, on the other thread while this one
+    // looks for the first answer (and beside the small searches after it):
+    // the small searches stop trying teachers at their floor, and the proof
+    // starts from their sum. On schools of 40 sections with most courses
+    // in pairs, where the floors mostly add up to the fewest days over, the
+    // median run went from 3.72 to 2.77 s and from 3.96 to 3.69 s in two
+    // sets of 20 (the days proved over at least from 51 to 54 and from 43
+    // to 55); at 60 sections, where they seldom do, the time and the days
+    // over were level.
+    auto floors = std::make_unique<TeacherFloors>(rules, clock);
 
     std::vector<PlacedLesson> placed;
     WholeSchoolAsk first;
@@ -728,6 +746,7 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     const WholeSchoolAnswer whole =
         solveWholeSchool(start, clock, clock.remaining(), first, placed);
     if (whole.answer != SolverAnswer::Satisfiable) {
+        floors.reset();
         if (whole.answer != SolverAnswer::Unsatisfiable)
             return end(clock.stopped() ? CompletionOutcome::Stopped : CompletionOutcome::Undecided);
         // No timetable at all: say why. A proved answer is worth its own
@@ -773,6 +792,7 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     const bool onFirst = solver.encoding().manyPairs();
     if (onFirst)
         solver.encoding().addSoftLimits();
+    floors->allowPairsGivenUp(givenUp);
     placeAll(rules, placed);
     if (!allStand(rules, placed) || m.hasRemaining())
         return end(CompletionOutcome::Invalid);
@@ -783,10 +803,14 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
         if (onFirst)
             search = std::make_unique<WholeSchoolSearch>(solver.writer().solver(), solver.encoding(),
                                                          solver.terminator(), placed);
-        refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, false, search.get());
+        refined = refine(rules, placed, pairsWanted, pairsAtLeast, clock, false, search.get(), floors.get());
     }
     int daysAtLeast = 0;
-    mendDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, whole.solver);
+    searchTrace("teachers' floors: at least %d after the small searches", floors->sum());
+    mendDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, whole.solver, floors.get());
+    floors->halt();
+    daysAtLeast = std::max(daysAtLeast, std::min(floors->sum(), refined.teacherDaysOver));
+    searchTrace("teachers' floors: at least %d", floors->sum());
     out.pairsGivenUp = refined.pairsGivenUp;
     out.pairsGivenUpAtLeast = std::min(pairsAtLeast, refined.pairsGivenUp);
     out.teacherDaysOver = refined.teacherDaysOver;
