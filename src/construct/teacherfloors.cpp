@@ -68,7 +68,8 @@ TeacherFloors::TeacherFloors(const CompletionRules& rules, const SearchClock& cl
     for (const Assignment& a : m_model.assignments)
         if (!a.deleted && !a.activity && a.teacher >= 0)
             lessons[a.teacher] += std::max(0, a.need());
-    for (int t = 0; t < int(lessons.size()); ++t)
+    // Strict limits leave no day over to count.
+    for (int t = 0; t < int(lessons.size()) && !m_rules.limitsHard(); ++t)
         if (lessons[t] > 0)
             m_order.push_back(t);
     std::stable_sort(m_order.begin(), m_order.end(), [&lessons](int x, int y) { return lessons[x] > lessons[y]; });
