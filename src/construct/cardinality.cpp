@@ -145,6 +145,20 @@ std::vector<int> CnfWriter::sum(const std::vector<std::vector<int>>& counts, siz
     return merge(left, right, cap);
 }
 
+std::vector<int> CnfWriter::atMostAssumptions(std::vector<int>& count, const std::vector<int>& lits, int k)
+{
+    std::vector<int> assumptions;
+    if (k <= 0) {
+        for (int lit : lits)
+            assumptions.push_back(-lit);
+    } else if (k < int(lits.size())) {
+        if (int(count.size()) < k + 1)
+            count = totalizer(lits, std::min(int(lits.size()), 2 * k + 1));
+        assumptions.push_back(-count[k]);
+    }
+    return assumptions;
+}
+
 void CnfWriter::atMost(const std::vector<int>& counted, int k, int guard)
 {
     if (k < 0) {

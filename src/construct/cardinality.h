@@ -53,6 +53,10 @@ public:
     // guard != 0 only while guard is true.
     void atMost(const std::vector<int>& counted, int k, int guard = 0);
     void atLeast(const std::vector<int>& counted, int k, int guard = 0);
+    // "At most k of `lits` true" as assumptions: every literal false for
+    // k <= 0; else one, on `count`, a totalizer of them built the first time
+    // (and again, larger, when k outgrows it); none when k covers them all.
+    std::vector<int> atMostAssumptions(std::vector<int>& count, const std::vector<int>& lits, int k);
 
     CaDiCaL::Solver& solver() { return *m_solver; }
 

@@ -100,23 +100,15 @@ public:
     CaDiCaL::Terminator* terminator() { return &m_terminator; }
     CnfWriter& writer() { return m_writer; }
 
-    // One assumption that says "at most k of `lits`" (k >= 1), on a count
-    // of them built the first time (and again, larger, when k outgrows it).
-    int atMost(std::vector<int>& count, const std::vector<int>& lits, int k)
-    {
-        if (int(count.size()) < k + 1)
-            count = m_writer.totalizer(lits, std::min(int(lits.size()), 2 * k + 1));
-        return k < int(count.size()) ? -count[k] : 0;
-    }
     // "At most k pairs given up" as assumptions (every pair for k = 0).
     std::vector<int> pairsAtMost(int k)
     {
-        return atMostOf(m_pairCount, m_encoding.pairsGivenUp, k);
+        return m_writer.atMostAssumptions(m_pairCount, m_encoding.pairsGivenUp, k);
     }
     // "At most k teacher-days over the limits" (the soft limits added).
     std::vector<int> daysAtMost(int k)
     {
-        return atMostOf(m_dayCount, m_encoding.daysOver, k);
+        return m_writer.atMostAssumptions(m_dayCount, m_encoding.daysOver, k);
     }
 
     // Every answer leans towards holding the pairs: a pair given up is tried
@@ -234,18 +226,6 @@ private:
     CompletionEncoding m_encoding;
     std::vector<int> m_pairCount;
     std::vector<int> m_dayCount;
-
-    std::vector<int> atMostOf(std::vector<int>& count, const std::vector<int>& lits, int k)
-    {
-        std::vector<int> assumptions;
-        if (k <= 0) {
-            for (int lit : lits)
-                assumptions.push_back(-lit);
-        } else if (k < int(lits.size())) {
-            assumptions.push_back(atMost(count, lits, k));
-        }
-        return assumptions;
-    }
 };
 
 // The try's placement as wanted values of the lessons: single lessons of

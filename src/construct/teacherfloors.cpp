@@ -34,14 +34,8 @@ int teacherFloor(const CompletionRules& rules, int teacher, int pairsAtMost, Sea
     e.addSoftLimits(mine);
     if (e.daysOver.empty())
         return 0;
-    std::vector<int> pairs;
-    if (pairsAtMost <= 0) {
-        for (int givenUp : e.pairsGivenUp)
-            pairs.push_back(-givenUp);
-    } else if (pairsAtMost < int(e.pairsGivenUp.size())) {
-        const std::vector<int> count = w.totalizer(e.pairsGivenUp, pairsAtMost + 1);
-        pairs.push_back(-count[pairsAtMost]);
-    }
+    std::vector<int> count;
+    const std::vector<int> pairs = w.atMostAssumptions(count, e.pairsGivenUp, pairsAtMost);
     CoreMinimum fewest(w, e.daysOver);
     CoreMinimum::Step step = CoreMinimum::Raised;
     while (step == CoreMinimum::Raised && !clock.expired())
