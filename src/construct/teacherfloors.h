@@ -18,9 +18,14 @@
 // must give up more pairs than that.
 int teacherFloor(const CompletionRules& rules, int teacher, int pairsAtMost, SearchClock& clock, int conflicts);
 
+// The fewest of its pairs one teacher gives up in every timetable of the
+// prepared model, proved the same way on the teacher's own lessons alone.
+int teacherPairsFloor(const CompletionRules& rules, int teacher, SearchClock& clock, int conflicts);
+
 // Every teacher's floor, worked out teacher by teacher (the most lessons
 // first) on a thread of its own, from a copy of the prepared model, first
-// with every pair held. A teacher at its floor has no day a small search
+// with every pair held (for a teacher whose lessons cannot hold them, the
+// pairs they must give up instead). A teacher at its floor has no day a small search
 // could mend (a search gives no assignment fewer pairs, and no day of the
 // teacher comes over), and the floors' sum bounds the days over of the
 // whole timetable. The thread ends when every teacher is done, at the end
@@ -34,9 +39,10 @@ public:
     TeacherFloors& operator=(const TeacherFloors&) = delete;
 
     // The timetables may give up `pairs` pairs: the teachers with a floor,
-    // and those not done, are worked out again under it (a teacher without
-    // one has none with pairs given up either). The floors with every pair
-    // held stay, for teachers whose lessons hold every pair wanted.
+    // and those not done, are worked out again, each with the pairs the
+    // other teachers leave it (a teacher without one has none with pairs
+    // given up either). The floors with every pair held stay, for teachers
+    // whose lessons hold every pair wanted.
     void allowPairsGivenUp(int pairs);
 
     // Proved so far (0 for a teacher not yet done): in every timetable, and
@@ -58,7 +64,8 @@ public:
     static constexpr int Conflicts = 10000;
 
 private:
-    void start(int pairsAtMost, std::vector<int> teachers);
+    // By teacher, the pairs it may give up (none given: every pair held).
+    void start(std::vector<int> pairsAtMost, std::vector<int> teachers);
 
     RunModel m_model;
     CompletionRules m_rules;
@@ -67,6 +74,9 @@ private:
     std::vector<std::atomic<int>> m_held;
     std::vector<int> m_order;   // the teachers with lessons to place, in the order they are worked out
     std::vector<char> m_done;   // by the thread, read once it is halted
+    // By teacher, the pairs its own lessons must give up (by the thread,
+    // read once it is halted; 0 where not known).
+    std::vector<int> m_pairsFloor;
     std::atomic<bool> m_halt{false};
     SearchClock m_clock;
     std::thread m_thread;

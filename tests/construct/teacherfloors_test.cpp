@@ -70,9 +70,32 @@ TEST(TeacherFloor, IsTheFewestDaysOverOfTheTeachersOwnLessons)
     }
 }
 
-// The floors of every teacher, first with every pair held; a teacher that
-// cannot hold its pairs gets its floor once pairs may be given up, and the
-// others keep the floor they had with every pair held.
+// The pairs a teacher's own lessons must give up.
+TEST(TeacherPairsFloor, IsTheFewestPairsTheTeachersOwnLessonsGiveUp)
+{
+    struct Case {
+        const char* name;
+        int lessons;
+        bool inPairs, pairRoom;
+        int floor;
+    } cases[] = {
+        {"no pairs wanted", 4, false, true, 0},
+        {"room for both pairs", 4, true, true, 0},
+        {"no room for the pair", 2, true, false, 1},
+        {"no room for either pair", 4, true, false, 2},
+    };
+    for (const Case& c : cases) {
+        OneTeacher one(2, 4, c.lessons, c.inPairs, c.pairRoom);
+        const CompletionRules rules(one.mm.model, RuleOptions{});
+        SearchClock clock = unlimited();
+        EXPECT_EQ(teacherPairsFloor(rules, 0, clock, TeacherFloors::Conflicts), c.floor) << c.name;
+    }
+}
+
+// The floors of every teacher, first with every pair held; once pairs may
+// be given up, a teacher that cannot hold its own gives them up, and each
+// other teacher's floor is worked out with the pairs left to it, keeping
+// the floor it had with every pair held.
 TEST(TeacherFloors, EveryTeacherFirstWithEveryPairHeldThenWithPairsGivenUp)
 {
     MemoryModel mm(2, 4, 2);
@@ -100,9 +123,16 @@ TEST(TeacherFloors, EveryTeacherFirstWithEveryPairHeldThenWithPairsGivenUp)
     EXPECT_EQ(floors.of(1), 0);
     EXPECT_EQ(floors.sum(), 1);
 
-    // Given up, the first teacher's pairs go as singles, two a day apart;
-    // the second's two lessons take a day each.
+    // Two pairs given up: the second teacher's pair is one of them, so the
+    // first teacher may give up one, and a day of its is still over.
     floors.allowPairsGivenUp(2);
+    floors.wait();
+    EXPECT_EQ(floors.of(0), 1);
+    EXPECT_EQ(floors.of(1), 0);
+
+    // Three: the first teacher's pairs go as singles, two a day apart; the
+    // second's two lessons take a day each.
+    floors.allowPairsGivenUp(3);
     floors.wait();
     EXPECT_EQ(floors.of(0), 0);
     EXPECT_EQ(floors.withPairsHeld(0), 1);
