@@ -502,7 +502,12 @@ void keepTheBetter(CompletionRules& rules, const RunModel& m, std::vector<Placed
 // fewest proved in 4 runs against 2, in the same time. At 40 sections,
 // where the bound mostly comes either way, it was level.
 // The teachers' floors (`floors`, worked out beside it) are a bound too:
-// the cores end once either reaches `best`.
+// the cores end once either reaches `best`. The cores start from them, each
+// teacher's days asked as a count that holds its floor as it stands: on
+// schools of 40 sections with most courses in pairs the fewest were proved
+// in 20 runs of 20 against 17 (the school left undecided took 2.4 to 3 s
+// against 2.7 to 3.5); at 60, level (106 days proved over at least against
+// 100 in 20 runs, in the same time).
 // (The soft limits are added here the first time.)
 bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::vector<int>& holdPairs, int best,
                 int& atLeast, std::vector<bool> overNow, const TeacherFloors* floors)
@@ -512,6 +517,9 @@ bool fewestDays(Completion& c, SearchClock& clock, double seconds, const std::ve
     const CompletionEncoding& e = c.encoding();
     const double end = SearchClock::now() + seconds;
     CoreMinimum fewest(c.writer(), e.daysOver, e.overTeacher);
+    if (floors)
+        for (size_t t = 0; t < c.rules().model().teachers.size(); ++t)
+            fewest.knownAtLeast(int(t), floors->of(int(t)));
     CoreMinimum::Step step = CoreMinimum::Raised;
     while ((step == CoreMinimum::Raised || step == CoreMinimum::Held) && std::max(fewest.atLeast(), floorSum()) < best
            && !clock.stopped() && SearchClock::now() < end) {

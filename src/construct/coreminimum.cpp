@@ -19,6 +19,29 @@ int CoreMinimum::outputOf(int count, int k)
     return c.outputs[k];
 }
 
+void CoreMinimum::knownAtLeast(int group, int k)
+{
+    if (k <= 0)
+        return;
+    Count c;
+    std::vector<Soft> rest;
+    for (Soft& s : m_soft)
+        if (s.count < 0 && s.groups == std::vector<int>{group})
+            c.inputs.push_back(s.lit);
+        else
+            rest.push_back(std::move(s));
+    if (c.inputs.empty())
+        return;
+    m_soft = std::move(rest);
+    k = std::min(k, int(c.inputs.size()));
+    m_atLeast += k;
+    if (k == int(c.inputs.size()))
+        return;   // every one of them given up for good
+    m_counts.push_back(std::move(c));
+    const int index = int(m_counts.size()) - 1;
+    m_soft.push_back(Soft{outputOf(index, k), index, k, {group}});
+}
+
 CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed,
                                     const std::vector<bool>& focus)
 {

@@ -45,6 +45,12 @@ public:
     // one at the bound for every literal (Found).
     bool widen(std::vector<bool>& focus, const std::function<bool(int lit)>& isTrue) const;
 
+    // Known from elsewhere: every answer has at least `k` of the literals of
+    // `group` true. Before the first step: the group's literals are asked
+    // as a count that holds k of them (as after k cores among them alone),
+    // and the bound starts k higher.
+    void knownAtLeast(int group, int k);
+
     // Proved: every answer has at least this many true.
     int atLeast() const { return m_atLeast; }
 

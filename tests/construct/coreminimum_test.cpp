@@ -37,8 +37,9 @@ struct RandomClauses {
         fixed = seed % 4 == 0 ? -int(Counted + 1) : 0;
     }
 
-    // Every assignment: the fewest of the counted true, -1 without an answer.
-    int fewest() const
+    // Every assignment: the fewest of the counted true (of group `group`
+    // alone: v % 3 == group), -1 without an answer.
+    int fewest(int group = -1) const
     {
         int best = -1;
         for (int mask = 0; mask < (1 << Vars); ++mask) {
@@ -52,7 +53,7 @@ struct RandomClauses {
                 continue;
             int count = 0;
             for (int v = 1; v <= Counted; ++v)
-                count += val(v);
+                count += val(v) && (group < 0 || v % 3 == group);
             if (best < 0 || count < best)
                 best = count;
         }
@@ -66,10 +67,13 @@ struct RandomClauses {
 // some groups of the counted variables (here a third of them) and an answer
 // that has a variable of another group true brings its group in: the cores
 // among a few groups are cores all the same, and an answer with none of the
-// others true is one at the bound.
+// others true is one at the bound. And the same again where the fewest of
+// each group alone is known before the first question.
 TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
 {
-    for (const bool byGroups : {false, true}) {
+    for (const int mode : {0, 1, 2}) {
+        const bool byGroups = mode > 0;
+        const bool known = mode == 2;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             const RandomClauses random(seed);
             const int fewest = random.fewest();
@@ -88,6 +92,9 @@ TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
             for (const auto& c : random.clauses)
                 w.clause(c);
             CoreMinimum cores(w, counted, byGroups ? groups : std::vector<int>{});
+            if (known && fewest >= 0)
+                for (int g = 0; g < 3; ++g)
+                    cores.knownAtLeast(g, random.fewest(g));
             std::vector<bool> focus;
             if (byGroups)
                 focus = {true, false, false};
@@ -105,15 +112,15 @@ TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
                     step = CoreMinimum::Found;
             }
             if (fewest < 0) {
-                EXPECT_EQ(step, CoreMinimum::NoAnswer) << seed << " " << byGroups;
+                EXPECT_EQ(step, CoreMinimum::NoAnswer) << seed << " " << mode;
                 continue;
             }
-            ASSERT_EQ(step, CoreMinimum::Found) << seed << " " << byGroups;
-            EXPECT_EQ(cores.atLeast(), fewest) << seed << " " << byGroups;
+            ASSERT_EQ(step, CoreMinimum::Found) << seed << " " << mode;
+            EXPECT_EQ(cores.atLeast(), fewest) << seed << " " << mode;
             int count = 0;
             for (int v : counted)
                 count += solver.val(v) > 0;
-            EXPECT_EQ(count, fewest) << seed << " " << byGroups;
+            EXPECT_EQ(count, fewest) << seed << " " << mode;
             if (random.fixed) {
                 EXPECT_LT(solver.val(-random.fixed), 0) << seed;
             }
