@@ -26,7 +26,7 @@ void CoreMinimum::knownAtLeast(int group, int k)
     Count c;
     std::vector<Soft> rest;
     for (Soft& s : m_soft)
-        if (s.count < 0 && s.groups == std::vector<int>{group})
+        if (s.count < 0 && s.groups.size() == 1 && s.groups.front() == group)
             c.inputs.push_back(s.lit);
         else
             rest.push_back(std::move(s));

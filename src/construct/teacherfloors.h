@@ -25,10 +25,10 @@ int teacherPairsFloor(const CompletionRules& rules, int teacher, SearchClock& cl
 // Every teacher's floor, worked out teacher by teacher (the most lessons
 // first) on a thread of its own, from a copy of the prepared model, first
 // with every pair held (for a teacher whose lessons cannot hold them, the
-// pairs they must give up instead). A teacher at its floor has no day a small search
-// could mend (a search gives no assignment fewer pairs, and no day of the
-// teacher comes over), and the floors' sum bounds the days over of the
-// whole timetable. The thread ends when every teacher is done, at the end
+// pairs they must give up instead). A teacher at its floor has no day a
+// small search could mend (a search gives no assignment fewer pairs, and no
+// day of the teacher comes over), and the floors' sum bounds the days over
+// of the whole timetable. The thread ends when every teacher is done, at the end
 // of `clock` (the search's own end; the run's stop reaches it through
 // halt()), or at halt(), which the destructor calls.
 class TeacherFloors {
