@@ -278,7 +278,30 @@ struct WholeSchoolAnswer {
     Completion* solver = nullptr;
     bool firstImpossible = false;
     int pairsAtLeast = 0;   // proved: pairs given up at least
+    // By teacher: of those, proved among the other teachers' pairs.
+    std::vector<int> pairsApart;
 };
+
+// By teacher: the pairs given up that the cores prove among the other
+// teachers' pairs. (Where the teachers' own lessons do not account for every
+// pair given up, the cores still place some of them among a few teachers:
+// on a school of 60 sections with most courses in pairs whose teachers owe
+// 2 of the 3 pairs given up, the floors came to 5 instead of 1, and the
+// fewest days over were proved at least 6 instead of 4 or 5; in 20 runs at
+// 60 sections the time and the days over were level.)
+std::vector<int> pairsApartFrom(const RunModel& m, const CompletionEncoding& e, const CoreMinimum& cores)
+{
+    std::vector<int> apart(m.teachers.size(), 0);
+    if (cores.atLeast() == 0)
+        return apart;
+    for (size_t t = 0; t < apart.size(); ++t) {
+        std::vector<bool> mine(e.pairsGivenUp.size(), false);
+        for (size_t i = 0; i < mine.size(); ++i)
+            mine[i] = m.assignments[e.pairOwner[i]].teacher == int(t);
+        apart[t] = cores.atLeastApart(mine);
+    }
+    return apart;
+}
 
 // The whole school on the prepared model, started from `ask.startFrom`
 // when there is one. First a timetable with every pair the pair stage would
@@ -331,6 +354,7 @@ WholeSchoolAnswer solveWholeSchool(CompletionStart& start, SearchClock& clock, d
             step = fewest.step(
                 {}, [&c](const std::vector<int>& a) { return c.solve(a); }, [&c](int a) { return c.failed(a); });
         out.pairsAtLeast = fewest.atLeast();
+        out.pairsApart = pairsApartFrom(start.prepared, e, fewest);
         out.firstImpossible = out.pairsAtLeast > 0;
         out.answer = step == CoreMinimum::Found      ? SolverAnswer::Satisfiable
                      : step == CoreMinimum::NoAnswer ? SolverAnswer::Unsatisfiable
@@ -780,7 +804,7 @@ CompletionOutcome completeTimetable(CompletionStart& start, SearchClock& clock)
     const bool onFirst = solver.encoding().manyPairs();
     if (onFirst)
         solver.encoding().addSoftLimits();
-    floors->allowPairsGivenUp(givenUp);
+    floors->allowPairsGivenUp(givenUp, whole.pairsApart);
     placeAll(rules, placed);
     if (!allStand(rules, placed) || m.hasRemaining())
         return end(CompletionOutcome::Invalid);

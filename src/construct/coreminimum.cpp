@@ -5,10 +5,45 @@
 #include "construct/cardinality.h"
 
 CoreMinimum::CoreMinimum(CnfWriter& writer, const std::vector<int>& lits, const std::vector<int>& groups)
-    : m_w(writer), m_lits(lits), m_groups(groups)
+    : m_w(writer), m_lits(lits), m_groups(groups), m_set(lits.size()), m_setBound(lits.size(), 0)
 {
-    for (size_t i = 0; i < lits.size(); ++i)
-        m_soft.push_back(Soft{lits[i], -1, 0, i < groups.size() ? std::vector<int>{groups[i]} : std::vector<int>{}});
+    for (size_t i = 0; i < lits.size(); ++i) {
+        m_soft.push_back(
+            Soft{lits[i], -1, 0, i < groups.size() ? std::vector<int>{groups[i]} : std::vector<int>{}, int(i)});
+        m_set[i] = int(i);
+    }
+}
+
+int CoreMinimum::setOf(int lit) const
+{
+    while (m_set[lit] != lit)
+        lit = m_set[lit];
+    return lit;
+}
+
+int CoreMinimum::join(int a, int b)
+{
+    a = setOf(a);
+    b = setOf(b);
+    if (a != b) {
+        m_set[b] = a;
+        m_setBound[a] += m_setBound[b];
+        m_setBound[b] = 0;
+    }
+    return a;
+}
+
+int CoreMinimum::atLeastApart(const std::vector<bool>& in) const
+{
+    std::vector<bool> touched(m_lits.size(), false);
+    for (size_t i = 0; i < m_lits.size() && i < in.size(); ++i)
+        if (in[i])
+            touched[setOf(int(i))] = true;
+    int n = 0;
+    for (size_t i = 0; i < m_lits.size(); ++i)
+        if (m_set[i] == int(i) && !touched[i])
+            n += m_setBound[i];
+    return n;
 }
 
 int CoreMinimum::outputOf(int count, int k)
@@ -25,21 +60,25 @@ void CoreMinimum::knownAtLeast(int group, int k)
         return;
     Count c;
     std::vector<Soft> rest;
+    int set = -1;
     for (Soft& s : m_soft)
-        if (s.count < 0 && s.groups.size() == 1 && s.groups.front() == group)
+        if (s.count < 0 && s.groups.size() == 1 && s.groups.front() == group) {
             c.inputs.push_back(s.lit);
-        else
+            set = set < 0 ? setOf(s.from) : join(set, s.from);
+        } else {
             rest.push_back(std::move(s));
+        }
     if (c.inputs.empty())
         return;
     m_soft = std::move(rest);
     k = std::min(k, int(c.inputs.size()));
     m_atLeast += k;
+    m_setBound[set] += k;
     if (k == int(c.inputs.size()))
         return;   // every one of them given up for good
     m_counts.push_back(std::move(c));
     const int index = int(m_counts.size()) - 1;
-    m_soft.push_back(Soft{outputOf(index, k), index, k, {group}});
+    m_soft.push_back(Soft{outputOf(index, k), index, k, {group}, set});
 }
 
 CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& solve, const Failed& failed,
@@ -67,11 +106,15 @@ CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& 
     if (core.empty())
         return NoAnswer;
     ++m_atLeast;
+    int set = setOf(core.front().from);
+    for (const Soft& s : core)
+        set = join(set, s.from);
+    ++m_setBound[set];
     m_soft = std::move(rest);
     // A count in the core may hold one more of its inputs.
     for (const Soft& s : core)
         if (s.count >= 0 && s.k + 1 < int(m_counts[s.count].inputs.size()))
-            m_soft.push_back(Soft{outputOf(s.count, s.k + 1), s.count, s.k + 1, s.groups});
+            m_soft.push_back(Soft{outputOf(s.count, s.k + 1), s.count, s.k + 1, s.groups, s.from});
     // Of the core, at most one more (a core of one is given up for good).
     if (core.size() > 1) {
         Count c;
@@ -84,7 +127,7 @@ CoreMinimum::Step CoreMinimum::step(const std::vector<int>& fixed, const Solve& 
         groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
         m_counts.push_back(std::move(c));
         const int index = int(m_counts.size()) - 1;
-        m_soft.push_back(Soft{outputOf(index, 1), index, 1, std::move(groups)});
+        m_soft.push_back(Soft{outputOf(index, 1), index, 1, std::move(groups), set});
     }
     return Raised;
 }

@@ -54,6 +54,12 @@ public:
     // Proved: every answer has at least this many true.
     int atLeast() const { return m_atLeast; }
 
+    // Of that, proved among the literals apart from those marked in `in`
+    // (by index into the literals given): the cores (and known bounds) that
+    // rest on none of them. The cores that share a count stand together,
+    // as one bound over all their literals.
+    int atLeastApart(const std::vector<bool>& in) const;
+
 private:
     // One assumption: a literal assumed false. A count's output (its k-th:
     // more than k of its inputs true) stands for the count itself.
@@ -62,12 +68,17 @@ private:
         int count = -1;   // index into m_counts, or -1
         int k = 0;
         std::vector<int> groups;   // of the literals it counts
+        int from = 0;     // one of the literals it stands for (index into m_lits)
     };
     struct Count {
         std::vector<int> inputs;
         std::vector<int> outputs;
     };
     int outputOf(int count, int k);
+    // The literals that cores have joined (by index into m_lits): each
+    // set's first, and the cores and known bounds that rest on the set.
+    int setOf(int lit) const;
+    int join(int a, int b);
 
     CnfWriter& m_w;
     std::vector<int> m_lits;     // as given, with their groups
@@ -75,4 +86,6 @@ private:
     std::vector<Soft> m_soft;
     std::vector<Count> m_counts;
     int m_atLeast = 0;
+    std::vector<int> m_set;
+    std::vector<int> m_setBound;
 };

@@ -136,13 +136,14 @@ int TeacherFloors::sum() const
     return n;
 }
 
-void TeacherFloors::allowPairsGivenUp(int pairs)
+void TeacherFloors::allowPairsGivenUp(int pairs, const std::vector<int>& othersGiveUp)
 {
     if (pairs <= 0)
         return;
     halt();
     // Every teacher gives up at least the pairs its own lessons must: a
-    // teacher's share of the `pairs` is what the others leave it. (With
+    // teacher's share of the `pairs` is what the others leave it (or what
+    // `othersGiveUp` leaves it, where that is less). (With
     // every teacher allowed all of them, the floors of schools of 60
     // sections with most courses in pairs that give pairs up came to 0 to
     // 2; with its share, to 1 to 8. In two sets of 20 runs the days proved
@@ -156,7 +157,9 @@ void TeacherFloors::allowPairsGivenUp(int pairs)
     std::vector<int> again;
     std::vector<int> allowed(m_model.teachers.size(), 0);
     for (const int t : m_order) {
-        allowed[t] = std::max(m_pairsFloor[t], pairs - mustGiveUp + m_pairsFloor[t]);
+        const int others = std::max(mustGiveUp - m_pairsFloor[t],
+                                    size_t(t) < othersGiveUp.size() ? othersGiveUp[t] : 0);
+        allowed[t] = std::max(m_pairsFloor[t], pairs - others);
         if (!m_done[t] || (m_floor[t] > 0 && allowed[t] > 0)) {
             again.push_back(t);
             m_floor[t] = 0;

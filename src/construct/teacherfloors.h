@@ -43,7 +43,9 @@ public:
     // other teachers leave it (a teacher without one has none with pairs
     // given up either). The floors with every pair held stay, for teachers
     // whose lessons hold every pair wanted.
-    void allowPairsGivenUp(int pairs);
+    // `othersGiveUp` (by teacher, when given): the pairs proved given up
+    // among the other teachers' pairs, where that says more.
+    void allowPairsGivenUp(int pairs, const std::vector<int>& othersGiveUp = {});
 
     // Proved so far (0 for a teacher not yet done): in every timetable, and
     // in those where the teacher's lessons hold every pair wanted.

@@ -38,8 +38,9 @@ struct RandomClauses {
     }
 
     // Every assignment: the fewest of the counted true (of group `group`
-    // alone: v % 3 == group), -1 without an answer.
-    int fewest(int group = -1) const
+    // alone: v % 3 == group; with `apart`, of the others), -1 without an
+    // answer.
+    int fewest(int group = -1, bool apart = false) const
     {
         int best = -1;
         for (int mask = 0; mask < (1 << Vars); ++mask) {
@@ -53,7 +54,7 @@ struct RandomClauses {
                 continue;
             int count = 0;
             for (int v = 1; v <= Counted; ++v)
-                count += val(v) && (group < 0 || v % 3 == group);
+                count += val(v) && (group < 0 || (v % 3 == group) != apart);
             if (best < 0 || count < best)
                 best = count;
         }
@@ -68,9 +69,11 @@ struct RandomClauses {
 // that has a variable of another group true brings its group in: the cores
 // among a few groups are cores all the same, and an answer with none of the
 // others true is one at the bound. And the same again where the fewest of
-// each group alone is known before the first question.
+// each group alone is known before the first question. What the cores prove
+// apart from a group's literals holds among the other literals.
 TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
 {
+    int provedApart = 0;
     for (const int mode : {0, 1, 2}) {
         const bool byGroups = mode > 0;
         const bool known = mode == 2;
@@ -117,6 +120,14 @@ TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
             }
             ASSERT_EQ(step, CoreMinimum::Found) << seed << " " << mode;
             EXPECT_EQ(cores.atLeast(), fewest) << seed << " " << mode;
+            for (int g = 0; g < 3; ++g) {
+                std::vector<bool> in(counted.size());
+                for (size_t i = 0; i < counted.size(); ++i)
+                    in[i] = int(i + 1) % 3 == g;
+                const int apart = cores.atLeastApart(in);
+                EXPECT_LE(apart, random.fewest(g, true)) << seed << " " << mode << " " << g;
+                provedApart += apart;
+            }
             int count = 0;
             for (int v : counted)
                 count += solver.val(v) > 0;
@@ -126,6 +137,7 @@ TEST(CoreMinimum, FindsTheFewestTrueAsEveryAssignmentDoes)
             }
         }
     }
+    EXPECT_GT(provedApart, 0);
 }
 
 }  // namespace

@@ -130,6 +130,13 @@ TEST(TeacherFloors, EveryTeacherFirstWithEveryPairHeldThenWithPairsGivenUp)
     EXPECT_EQ(floors.of(0), 1);
     EXPECT_EQ(floors.of(1), 0);
 
+    // Three, two of them proved among the second teacher's pairs (as the
+    // whole school's cores may prove where its own lessons alone do not):
+    // the first teacher may give up one, as with two.
+    floors.allowPairsGivenUp(3, {2, 0});
+    floors.wait();
+    EXPECT_EQ(floors.of(0), 1);
+
     // Three: the first teacher's pairs go as singles, two a day apart; the
     // second's two lessons take a day each.
     floors.allowPairsGivenUp(3);
