@@ -49,6 +49,16 @@ constexpr double DaysBoundSeconds = 1.0;
 // of 0.5 proved 70 days over at least against 57, in two sets of 20 runs at
 // 60 sections with most courses in pairs, in the same time.)
 constexpr double DaysCoreShare = 0.9;
+// The proof of the fewest days over is asked only where the timetable has
+// at most this many days over the sum of the teachers' floors. Further
+// above them, on schools of 60 sections with most courses in pairs (2 to 8
+// days above), the proof's cores mostly spent their second without raising
+// the bound past the floors: without it, in two sets of 20 runs, the mean
+// run went from 5.45 to 4.78 s and from 5.00 to 3.86 s, with 148 and 150,
+// then 145 and 142 days over, and 111 and 106, then 109 and 106 days proved
+// over at least. At 40 sections, where the small searches leave the
+// timetables within a day or two of the floors, it was level.
+constexpr int ProofGap = 2;
 // Time the diagnosis may take once the school is proved to have no timetable.
 constexpr double DiagnosisSeconds = 20.0;
 
@@ -680,7 +690,10 @@ void mendDays(CompletionStart& start, CompletionRules& rules, std::vector<Placed
     // where the further answers below took 4 s to find nothing better).
     if (floors)
         daysAtLeast = std::max(daysAtLeast, std::min(floors->sum(), refined.teacherDaysOver));
-    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped())
+    // Far above the teachers' floors, the proof is not asked: its cores
+    // seldom raise the bound past the floors in their second (see ProofGap).
+    const bool farAboveFloors = floors && refined.teacherDaysOver - floors->sum() > ProofGap;
+    if (refined.teacherDaysOver > daysAtLeast && !clock.stopped() && !farAboveFloors)
         boundDays(start, rules, placed, pairsWanted, pairsAtLeast, refined, daysAtLeast, clock, solver, floors);
     if (refined.teacherDaysOver <= daysAtLeast)
         return;
